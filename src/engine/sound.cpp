@@ -1,0 +1,30 @@
+// The engine's music and volume calls on top of the FSOUND layer.
+#include "engine/sound.h"
+
+int32_t soundActive = 0;
+FSOUND_STREAM musicStream = 0;
+
+void PlayMusic(const std::string& path) {
+  if (!soundActive) return;
+  StopMusic();
+  musicStream = FSOUND_Stream_Open(path.c_str(), FSOUND_LOOP_NORMAL, 0, 0);
+  // A stream that failed to open is 0; the layer plays nothing for it.
+  FSOUND_Stream_Play(FSOUND_MUSIC_CHANNEL, musicStream);
+}
+
+void StopMusic() {
+  if (!soundActive || musicStream == 0) return;
+  FSOUND_Stream_Stop(musicStream);
+  FSOUND_Stream_Close(musicStream);
+}
+
+void PlaySample(FSOUND_SAMPLE sample) {
+  if (!soundActive) return;
+  FSOUND_PlaySound(FSOUND_FREE, sample);
+}
+
+void SetVolumes(int32_t sfxVolume, int32_t musicVolume) {
+  if (!soundActive) return;
+  if (sfxVolume >= 0) FSOUND_SetSFXMasterVolume(sfxVolume);
+  if (musicVolume >= 0) FSOUND_SetVolumeAbsolute(FSOUND_MUSIC_CHANNEL, musicVolume);
+}
