@@ -1,0 +1,4 @@
+// The one display-settings record of the process.
+#include "engine/display.h"
+
+DisplaySettingsRecord DisplaySettings;

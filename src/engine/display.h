@@ -1,0 +1,34 @@
+// The window's size, colour depth, mode and the monitor's video modes, shared by every drawer.
+//
+// Interface: the global `DisplaySettings` record. The shell fills it from "config.eff" and the
+// window-size callback; `Begin2D`/`End2D` and every 2D layout read `width` and `height` from it.
+// It lives in the engine (not the shell) because the engine's render helpers read it.
+#pragma once
+
+#include <cstdint>
+
+// The game's own window-mode values (the numbers GLFW 2 used); GLFW 3 has no such constants.
+constexpr int32_t GLFW_WINDOW = 0x10001;
+constexpr int32_t GLFW_FULLSCREEN = 0x10002;
+
+constexpr int VIDEO_MODE_MAX = 99;
+
+// One monitor mode in the old five-number layout the resolution screen lists.
+struct VideoMode {
+  int32_t width;
+  int32_t height;
+  int32_t redBits;
+  int32_t greenBits;
+  int32_t blueBits;
+};
+
+struct DisplaySettingsRecord {
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t bits = 0;
+  int32_t windowMode = 0;  // GLFW_WINDOW, GLFW_FULLSCREEN, or 0 until the configuration says
+  VideoMode videoModes[VIDEO_MODE_MAX] = {};
+  int32_t videoModeCount = 0;
+};
+
+extern DisplaySettingsRecord DisplaySettings;

@@ -1,0 +1,50 @@
+// Text drawn from TrueType fonts rendered once into one texture and one display list per code.
+//
+// Interface: `LoadFont(font, path, size)` renders every character code of the file at `size`
+// points, 96 dpi, and returns 0 (1 when FreeType cannot open or render it); it frees what the
+// font held first. `FreeFont` deletes the lists and textures. `PrintText` draws a text with its
+// top-left corner at (x, y) of the 2D pixel view (`Begin2D`), tinted by the colour; its shorter
+// forms default the scale to 1 and the position to (0, 0). `PrintRaw` only calls the lists (no
+// texturing switch, colour or offset). `TextWidth` (rounded after every character) and
+// `TextHeight` (down to the bottom of the glyph textures) measure at scale 1. Bytes at or above
+// the font's `glyphCount` are skipped by all of them. Every call needs the GL context current
+// except the two measures.
+#pragma once
+
+#include "engine/math/vec.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct GlyphInfo {
+  int32_t texWidth = 0;   // power of two >= the bitmap's width, at least 1
+  int32_t texHeight = 0;  // power of two >= the bitmap's rows, at least 1
+  int32_t left = 0;       // left bearing, pixels
+  int32_t top = 0;        // pixels from the baseline up to the bitmap's first row
+  int32_t advance = 0;    // 26.6 fixed point, 1/64 pixel
+};
+
+struct BitmapFont {
+  std::vector<GlyphInfo> glyphs;
+  std::vector<uint32_t> textures;  // GL texture names, one per character code
+  uint32_t listBase = 0;           // list listBase + c draws character c
+  int32_t maxTop = 0;
+  int32_t glyphCount = 0;
+};
+
+int LoadFont(BitmapFont& font, const std::string& path, int32_t size);
+void FreeFont(BitmapFont& font);
+
+void PrintText(const BitmapFont& font, float x, float y, float scaleX, float scaleY,
+               const std::string& text, const Color4& colour);
+void PrintText(const BitmapFont& font, float x, float y, float scale, const std::string& text,
+               const Color4& colour);
+void PrintText(const BitmapFont& font, float x, float y, const std::string& text,
+               const Color4& colour);
+void PrintText(const BitmapFont& font, float scale, const std::string& text, const Color4& colour);
+void PrintText(const BitmapFont& font, const std::string& text, const Color4& colour);
+void PrintRaw(const BitmapFont& font, const std::string& text);
+
+int32_t TextWidth(const BitmapFont& font, const std::string& text);
+int32_t TextHeight(const BitmapFont& font, const std::string& text);

@@ -1,0 +1,28 @@
+// PNG files into OpenGL textures, with the filter and mipmap choices the game's pictures need.
+//
+// Interface: every loader generates a texture name into `texture`, binds it, enables
+// GL_TEXTURE_2D, sets GL_REPEAT wrapping, its filters and GL_MODULATE (so the current colour tints
+// and fades the picture), uploads the PNG and returns 1; when the PNG cannot be decoded it
+// returns 0 and the new, empty texture stays bound. RGB variants drop the alpha channel.
+// Texture coordinate t = 0 is the bottom row of the picture. Nothing here deletes textures.
+//
+//   LoadTextureRGB           GL_RGB   nearest / nearest            mipmaps
+//   LoadTextureRGBA          GL_RGBA  nearest / nearest            no mipmaps
+//   LoadTextureRGBSmooth     GL_RGB   linear-mipmap-linear / linear mipmaps
+//   LoadTextureRGBASmooth    GL_RGBA  linear-mipmap-linear / linear mipmaps
+//   LoadTextureRGBAMipmapped GL_RGBA  nearest / nearest            mipmaps
+//   LoadTexture, LoadTextureSmooth, LoadTextureAlphaSmooth: the same as LoadTextureRGB,
+//   LoadTextureRGBSmooth and LoadTextureRGBASmooth.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+int LoadTextureRGB(uint32_t& texture, const std::string& path);
+int LoadTextureRGBA(uint32_t& texture, const std::string& path);
+int LoadTextureRGBSmooth(uint32_t& texture, const std::string& path);
+int LoadTextureRGBASmooth(uint32_t& texture, const std::string& path);
+int LoadTextureRGBAMipmapped(uint32_t& texture, const std::string& path);
+int LoadTexture(uint32_t& texture, const std::string& path);
+int LoadTextureSmooth(uint32_t& texture, const std::string& path);
+int LoadTextureAlphaSmooth(uint32_t& texture, const std::string& path);
