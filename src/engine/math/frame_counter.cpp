@@ -1,0 +1,4 @@
+// Storage of the global frame number (see frame_counter.h).
+#include "engine/math/frame_counter.h"
+
+std::uint64_t FrameCounter = 0;
