@@ -1,0 +1,51 @@
+// Dispatch of the per-kind rules inside the physics step and of the thinking walks.
+#include "world/actor_rules.h"
+
+#include "world/actor.h"
+#include "world/game_state.h"
+#include "world/physics.h"
+
+void ContactRules(GameState& gs, Actor& actor, ActorStep& step) {
+  (void)gs;
+  (void)step;
+  switch (actor.kind) {
+    case KIND_GRENADE:  // the bounce sound on a new contact goes here
+    default:
+      break;
+  }
+}
+
+int KindRules(GameState& gs, Actor& actor, ActorStep& step) {
+  (void)gs;
+  (void)step;
+  switch (actor.kind) {
+    case KIND_PLAYER:        // zombie contact slow-down and the proximity sound
+    case KIND_GRENADE:       // actor contact bounce, spin, fuse and explosion
+    case KIND_GIB:           // resting fade, spin, blood drips
+    case KIND_BLOOD_DROP:    // resting fade, spin
+    case KIND_SMOKE:         // fading
+    case KIND_BLOOD_SPLAT:
+    case KIND_EXPLOSION:
+    case KIND_BOSS:          // the pit rule
+    case KIND_MISSILE_LEFT:  // spin, resting fade, hitting the player
+    case KIND_MISSILE_RIGHT:
+    default:
+      return 0;
+    case KIND_ZOMBIE_A:
+    case KIND_ZOMBIE_B:
+    case KIND_ZOMBIE_C:
+      return 0;  // a zombie with life exactly 0 is removed here
+  }
+}
+
+int ThinkZombie(GameState& gs, Actor& zombie) {
+  (void)gs;
+  (void)zombie;
+  return 0;
+}
+
+int ThinkBoss(GameState& gs, Actor& boss) {
+  (void)gs;
+  (void)boss;
+  return 0;
+}

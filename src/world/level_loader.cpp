@@ -1,0 +1,168 @@
+// Reading a map file into the world, step by step in the game's fixed order.
+#include "world/level_loader.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "data/eff_class.h"
+#include "data/text_number.h"
+#include "data/text_split.h"
+#include "engine/mesh.h"
+#include "engine/random.h"
+#include "world/actor.h"
+#include "world/entities.h"
+#include "world/game_state.h"
+#include "world/line_map.h"
+
+namespace {
+
+bool IsYes(const std::string& text) {
+  std::string upper = text;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper == "YES";
+}
+
+// Counts of dialog lines and power-ups are kept in 8 bits, signed: 128 to 255 read negative.
+std::int8_t ByteCount(std::int32_t value) {
+  return static_cast<std::int8_t>(static_cast<std::uint8_t>(value & 0xFF));
+}
+
+// Refuses a count above `limit` with one line on standard error; negative counts make nothing.
+std::int32_t Checked(const std::string& fileName, const char* what, std::int32_t count,
+                     std::int32_t limit) {
+  if (count <= 0) return 0;
+  if (count > limit) {
+    std::fprintf(stderr, "map %s: %ld %s is past the limit of %ld; none are made\n",
+                 fileName.c_str(), static_cast<long>(count), what, static_cast<long>(limit));
+    return 0;
+  }
+  return count;
+}
+
+std::string Key(const char* prefix, std::int32_t n, const char* suffix = "") {
+  return prefix + std::to_string(n) + suffix;
+}
+
+void FillZones(GameState& gs, eff_class& doc, const std::string& fileName,
+               std::int32_t zoneCount) {
+  std::int32_t made = 0;
+  for (std::int32_t z = 0; z < zoneCount; ++z) {
+    std::int32_t n = Checked(fileName, "zombies in a zone",
+                             getInteger(doc, Key("zombieZones:zone_", z, ":numZombies")),
+                             LEVEL_MAX_ZONE_ZOMBIES);
+    const Vec2 centre = ReadXY(doc, Key("zombieZones:zone_", z, ":position"));
+    const Vec2 radius = ReadXY(doc, Key("zombieZones:zone_", z, ":radius"));
+    if (n > LEVEL_MAX_ZOMBIES - made) {
+      std::fprintf(stderr, "map %s: zone %ld would make more than %ld zombies; it stays empty\n",
+                   fileName.c_str(), static_cast<long>(z), static_cast<long>(LEVEL_MAX_ZOMBIES));
+      n = 0;
+    }
+    for (std::int32_t i = 0; i < n; ++i) {
+      // The y coordinate takes the first draw.
+      const double r1 = Rnd();
+      const double y = r1 * radius.y * 2.0 + centre.y - radius.y;
+      const double r2 = Rnd();
+      const double x = r2 * radius.x * 2.0 + centre.x - radius.x;
+      AddZombie(gs, static_cast<float>(x), static_cast<float>(y));
+    }
+    made += n;
+  }
+}
+
+void LoadDialog(GameState& gs, eff_class& doc) {
+  gs.dialog.lineCount = ByteCount(getInteger(doc, "dialog:numLines"));
+  if (gs.dialog.lineCount > 0) {
+    gs.dialog.lines.assign(static_cast<size_t>(gs.dialog.lineCount), std::string());
+    gs.dialog.pos = ReadXY(doc, "dialog:position");
+    for (std::int32_t n = 0; n < gs.dialog.lineCount; ++n)
+      gs.dialog.lines[static_cast<size_t>(n)] = getString(doc, Key("dialog:line_", n));
+  }
+  gs.dialog.currentLine = 0;
+  gs.dialog.active = 0;
+  gs.dialog.finished = 0;
+}
+
+void LoadPowerUps(GameState& gs, eff_class& doc, const char* countKey, const char* itemKey,
+                  std::uint8_t kind) {
+  const std::int8_t count = ByteCount(getInteger(doc, countKey));
+  for (std::int32_t n = 0; n < count; ++n) {
+    const Vec2 p = ReadXY(doc, Key(itemKey, n));
+    AddPowerUp(gs, p.x, p.y, kind);
+  }
+}
+
+}  // namespace
+
+Vec2 ReadXY(eff_class& doc, const std::string& key) {
+  std::vector<std::string> parts;
+  split(",", getString(doc, key), parts);
+  const float x = parts.empty() ? 0.0f : TextToSingle(parts[0]);
+  const float y = parts.size() < 2 ? 0.0f : TextToSingle(parts[1]);
+  return Vec2(x, y);
+}
+
+std::uint8_t CharacterKind(const std::string& spriteName, std::uint8_t previous) {
+  if (spriteName == "SI_HOTCHICK") return KIND_HOTCHICK;
+  if (spriteName == "SI_TRV") return KIND_TRV;
+  return previous;
+}
+
+void LoadLevel(GameState& gs, const std::string& fileName) {
+  eff_class doc;
+  load(doc, fileName);
+  const std::string lineMap = getString(doc, "lineMap");
+  if (lineMap.empty()) return;
+
+  gs.backgroundModel = LoadMesh(lineMap);
+  BuildLineMap(gs);
+  // The line-map mesh stays in the mesh table; only the background is drawn.
+  gs.backgroundModel = LoadMesh(getString(doc, "background"));
+
+  gs.skyEnabled = IsYes(getString(doc, "mapParam:sky")) ? 1 : 0;
+  gs.pitIsDeadly = IsYes(getString(doc, "mapParam:pit")) ? 1 : 0;
+
+  gs.player.pos = ReadXY(doc, "player:position");
+  gs.player.vel = Vec2();
+  gs.player.accel = Vec2();
+  gs.player.kind = KIND_PLAYER;
+
+  gs.camera.limitLeft = getSingle(doc, "camera:limit_left");
+  gs.camera.limitRight = getSingle(doc, "camera:limit_right");
+  gs.camera.limitTop = getSingle(doc, "camera:limit_top");
+  gs.camera.limitBottom = getSingle(doc, "camera:limit_bottom");
+  gs.camera.center = getSingle(doc, "camera:center");
+
+  const std::int32_t zoneCount =
+      Checked(fileName, "zombie zones", getInteger(doc, "zombieZones:numZones"), LEVEL_MAX_ZONES);
+  const std::int32_t characterCount =
+      Checked(fileName, "characters", getInteger(doc, "npcs:numNpcs"), LEVEL_MAX_CHARACTERS);
+
+  // A sprite name the game does not know keeps the previous character's kind.
+  std::uint8_t kind = KIND_PLAYER;
+  for (std::int32_t n = 0; n < characterCount; ++n) {
+    const Vec2 p = ReadXY(doc, Key("npcs:npc_", n, ":position"));
+    kind = CharacterKind(getString(doc, Key("npcs:npc_", n, ":spriteIndex")), kind);
+    AddNpc(gs, p.x, p.y, kind);
+  }
+
+  if (!getString(doc, "vexil:position").empty()) {
+    const Vec2 p = ReadXY(doc, "vexil:position");
+    AddBoss(gs, p.x, p.y);
+    gs.bossHealth = 1.0f;
+  }
+  gs.bossFightActive = 0;
+  gs.bossDead = 0;
+
+  FillZones(gs, doc, fileName, zoneCount);
+  LoadDialog(gs, doc);
+
+  gs.mapJump.fileName = getString(doc, "mapJump:filename");
+  if (!gs.mapJump.fileName.empty()) gs.mapJump.pos = ReadXY(doc, "mapJump:position");
+
+  LoadPowerUps(gs, doc, "powerUps:numNeedles", "powerUps:needle_", POWERUP_NEEDLE);
+  LoadPowerUps(gs, doc, "powerUps:numHealth", "powerUps:health_", POWERUP_HEALTH);
+  LoadPowerUps(gs, doc, "powerUps:numGrenades", "powerUps:grenade_", POWERUP_GRENADES);
+  LoadPowerUps(gs, doc, "powerUps:numShells", "powerUps:shell_", POWERUP_SHELLS);
+}

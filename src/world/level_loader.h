@@ -1,0 +1,43 @@
+// The level loader: one map file becomes the world.
+//
+// Interface:
+//   LoadLevel(gs, fileName)   reads the map document and fills the line map, the background
+//                             mesh slot, the sky and pit switches, the player's start, the
+//                             camera limits, the characters, the boss, the zombies of every
+//                             zone, the dialog, the map jump and the power-ups, in that order
+//                             (which fixes the order of the lists and of the random draws).
+//                             A map whose "lineMap" is "" (or a file that cannot be read)
+//                             changes nothing. The loader only appends: callers run FreeLevel
+//                             first, and reset health, lives, ammunition and the camera.
+//   ReadXY(doc, key)          a "x,y" value: the text split at "," and each part read as a
+//                             number; a missing part reads 0.
+//   CharacterKind(name, previous)   9 for "SI_HOTCHICK", 11 for "SI_TRV", else `previous`.
+//
+// Sanity limits: a map cannot make the game hang or run out of memory through its counts.
+// A count past its limit is refused (nothing is made for it) with one line on standard error;
+// negative counts make nothing.
+//   LEVEL_MAX_ZONES              zombie zones in a map
+//   LEVEL_MAX_ZONE_ZOMBIES       zombies in one zone
+//   LEVEL_MAX_ZOMBIES            zombies made by all zones together (a zone that would go past
+//                                it is refused whole)
+//   LEVEL_MAX_CHARACTERS         non-player characters
+// Dialog lines and each kind of power-up are counted in 8 bits (the low byte of the value, read
+// as signed), so they never exceed 127.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/math/vec.h"
+
+struct GameState;
+struct eff_class;
+
+constexpr std::int32_t LEVEL_MAX_ZONES = 1000;
+constexpr std::int32_t LEVEL_MAX_ZONE_ZOMBIES = 1000;
+constexpr std::int32_t LEVEL_MAX_ZOMBIES = 4000;
+constexpr std::int32_t LEVEL_MAX_CHARACTERS = 1000;
+
+void LoadLevel(GameState& gs, const std::string& fileName);
+Vec2 ReadXY(eff_class& doc, const std::string& key);
+std::uint8_t CharacterKind(const std::string& spriteName, std::uint8_t previous);

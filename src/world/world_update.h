@@ -1,0 +1,18 @@
+// The world update of one frame: the physics walk over the player and the entity lists, with
+// the zombies' and the boss's thinking walks, in the game's fixed order.
+//
+// Interface:
+//   UpdateWorld(gs)   does nothing while `paused` or while the dialog is open; otherwise steps
+//                     the player, then walks `projectiles`, `zombies` (then ThinkZombie over
+//                     them), `effects` and `bosses` (then ThinkBoss), each walk removing the
+//                     actors its step reports. Characters and power-ups are not stepped here.
+//                     It keeps running after the game is over.
+//   StepActors(gs, list)   one remove-if walk of StepActor over a list.
+#pragma once
+
+#include "data/named_list.h"
+
+struct GameState;
+
+void UpdateWorld(GameState& gs);
+void StepActors(GameState& gs, NamedList& list);
