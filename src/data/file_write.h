@@ -1,0 +1,12 @@
+// Writing a whole file so that a crash or a full disk never leaves it half written.
+//
+//   WriteFileReplacing(path, bytes): writes the bytes to a new temporary file in the same folder,
+//   flushes it to disk and renames it over path (through a symbolic link, the file it points
+//   at). An existing file keeps its permission bits, a new one gets 0666 less the umask. On any
+//   failure the temporary file is removed, the old file is left as it was, and false returned.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+bool WriteFileReplacing(const std::string& path, std::string_view bytes);
