@@ -54,6 +54,18 @@ struct PngDecoder {
   int32_t valid = 0;  // -1 once header and data were accepted
 };
 
+// Geometry of one pass (the whole image when not interlaced). A pass with no pixels has
+// width 0 or rows 0; rowBytes counts the filter-type byte and is 0 when width is 0.
+struct PngPass {
+  uint32_t xStart = 0, yStart = 0, xStep = 1, yStep = 1;
+  uint32_t width = 0, rows = 0;
+  uint64_t rowBytes = 0;
+};
+
+// Fills `passes` from width, height, bitDepth, colourType and interlace; returns their count
+// (1, or 7 for Adam7).
+int PngPasses(const PngDecoder& png, PngPass passes[7]);
+
 // Reads the chunk at readOffset into `chunk` and advances past it; 0 when truncated or when the
 // CRC does not match (the offset still advances), -1 on success.
 int PngReadChunk(PngDecoder& png, PngChunk& chunk);
@@ -62,6 +74,7 @@ int PngReadChunk(PngDecoder& png, PngChunk& chunk);
 void PngParse(PngDecoder& png);
 
 // Unfilters the inflated data in place and writes the pixels in `format`; nullptr on failure.
+// The inflated data is spent by this, so it runs once per PngParse.
 uint8_t* PngDecode(PngDecoder& png, int format);
 
 // Frees what PngParse allocated; the decoder may then be discarded.
