@@ -146,7 +146,9 @@ int32_t LoadMesh(const std::string& path) {
         if (mesh.materials[m].name == Item(items, 1)) material = m;
       }
     } else if (key == "f") {
-      const size_t n = items.size() - 1;
+      // Exporters often end face lines with a blank; an empty last item is no corner.
+      size_t n = items.size() - 1;
+      while (n > 0 && items[n].empty()) --n;
       Corner c[4];
       for (size_t k = 0; k < 4; ++k) c[k] = ReadCorner(Item(items, k + 1));
       if (n == 4) {

@@ -8,11 +8,12 @@
 // to and including its last "/".
 //
 // Positions: the file's (x, y, z) is stored as (x, z, -y). Faces are triangles; a quad a b c d
-// becomes (a, b, d) and (b, c, d). Every index a loaded mesh stores is valid: a triangle naming
-// a vertex that does not exist is dropped; a corner naming a missing normal points at the spare
-// normal (0, 0, 1) kept after the file's normals (so `normals` holds `normalCount` + 1 entries);
-// a missing texture coordinate reads as (0, 0); `materials` always holds at least one (zeroed)
-// entry and every face's `material` indexes it. Loading needs no GL context.
+// becomes (a, b, d) and (b, c, d); a blank at the end of a face line adds no corner. Every index
+// a loaded mesh stores is valid: a triangle naming a vertex that does not exist is dropped; a
+// corner naming a missing normal points at the spare normal (0, 0, 1) kept after the file's
+// normals (so `normals` holds `normalCount` + 1 entries); a missing texture coordinate reads as
+// (0, 0); `materials` always holds at least one (zeroed) entry and every face's `material`
+// indexes it. Loading needs no GL context.
 #pragma once
 
 #include "engine/math/vec.h"
