@@ -1,0 +1,233 @@
+// Window opening and the OpenGL start state, on GLFW 3 standing in for the old GLFW 2 calls.
+#include "app/display.h"
+
+#include "data/eff_class.h"
+#include "engine/display.h"
+#include "engine/window.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+std::string gLastGlfwError;
+
+void RememberGlfwError(int, const char* description) {
+  gLastGlfwError = description ? description : "";
+}
+
+void SizeCallback(GLFWwindow*, int width, int height) { OnResize(width, height); }
+
+bool ConfigFileExists() {
+  FILE* f = std::fopen("config.eff", "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+std::string WithGlfwReason(const std::string& text) {
+  return gLastGlfwError.empty() ? text : text + " (" + gLastGlfwError + ")";
+}
+
+void SetPerspective(int width, int height) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glViewport(0, 0, width, height);
+  // A window squeezed to no height would divide by zero; its picture is not seen anyway.
+  const double aspect = static_cast<double>(width) / (height > 0 ? height : 1);
+  gluPerspective(40.0, aspect, 0.01, 1000.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+void CopyVideoModes() {
+  DisplaySettingsRecord& d = DisplaySettings;
+  std::memset(d.videoModes, 0, sizeof d.videoModes);
+  d.videoModeCount = 0;
+  GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+  if (!monitor) return;
+  int count = 0;
+  const GLFWvidmode* modes = glfwGetVideoModes(monitor, &count);
+  if (!modes) return;
+  for (int i = 0; i < count && i < VIDEO_MODE_MAX; ++i) {
+    d.videoModes[i] = VideoMode{modes[i].width, modes[i].height, modes[i].redBits,
+                                modes[i].greenBits, modes[i].blueBits};
+    d.videoModeCount = i + 1;
+  }
+}
+
+// Waits for one key press on a terminal; with no terminal there is nobody to wait for.
+void WaitForConsoleKey() {
+  if (!isatty(STDIN_FILENO)) return;
+  termios saved;
+  if (tcgetattr(STDIN_FILENO, &saved) != 0) return;
+  termios raw = saved;
+  raw.c_lflag &= ~(ICANON | ECHO);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  char c;
+  while (read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
+  }
+  tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+}
+
+}  // namespace
+
+void StartUp() {
+  LoadDisplayConfig();
+  OpenWindow();
+  InitGL();
+}
+
+void LoadDisplayConfig() {
+  eff_class doc;
+  load(doc, "config.eff");
+  DisplaySettingsRecord& d = DisplaySettings;
+  d.bits = getInteger(doc, "config_vars:res_bits");
+  d.width = getInteger(doc, "config_vars:res_x");
+  d.height = getInteger(doc, "config_vars:res_y");
+  std::string mode = getString(doc, "config_vars:fullscreen");
+  for (char& c : mode) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (mode == "NO") d.windowMode = GLFW_WINDOW;
+  if (mode == "YES") d.windowMode = GLFW_FULLSCREEN;
+}
+
+bool TryOpenWindow(std::string& why) {
+  const DisplaySettingsRecord& d = DisplaySettings;
+  gLastGlfwError.clear();
+  glfwSetErrorCallback(RememberGlfwError);
+  const bool started = glfwInit() == GLFW_TRUE;
+
+  if (d.bits != 16 && d.bits != 32) {
+    if (!ConfigFileExists()) {
+      why = "\"config.eff\" is missing from the working folder; it must set "
+            "\"config_vars:res_bits\" to 16 or 32";
+    } else {
+      why = "\"config_vars:res_bits\" in \"config.eff\" is " + std::to_string(d.bits) +
+            "; it must be 16 or 32";
+    }
+    glfwTerminate();
+    return false;
+  }
+  if (!started) {
+    why = WithGlfwReason("GLFW could not start");
+    glfwTerminate();
+    return false;
+  }
+
+  glfwDefaultWindowHints();
+  const bool deep = d.bits == 32;
+  glfwWindowHint(GLFW_RED_BITS, deep ? 8 : 5);
+  glfwWindowHint(GLFW_GREEN_BITS, deep ? 8 : 6);
+  glfwWindowHint(GLFW_BLUE_BITS, deep ? 8 : 5);
+  glfwWindowHint(GLFW_ALPHA_BITS, deep ? 8 : 0);
+  glfwWindowHint(GLFW_DEPTH_BITS, 24);
+  glfwWindowHint(GLFW_STENCIL_BITS, 8);
+  GLFWmonitor* monitor = d.windowMode == GLFW_FULLSCREEN ? glfwGetPrimaryMonitor() : nullptr;
+  // The old library filled in a missing side: 640x480 for none, 4:3 from the one given.
+  int width = d.width, height = d.height;
+  if (width <= 0 && height <= 0) width = 640, height = 480;
+  else if (width <= 0) width = static_cast<int>(std::min<int64_t>(int64_t{height} * 4 / 3, INT32_MAX));
+  else if (height <= 0) height = width / 4 * 3 + width % 4 * 3 / 4;
+  GLFWwindow* window = glfwCreateWindow(width, height, "Loading...", monitor, nullptr);
+  if (!window) {
+    why = WithGlfwReason("the display gave no " + std::to_string(width) + "x" +
+                         std::to_string(height) + " window with " + std::to_string(d.bits) +
+                         "-bit colour");
+    glfwTerminate();
+    return false;
+  }
+  glfwMakeContextCurrent(window);
+  SetGameWindow(window);
+  glfwSetWindowTitle(window, "Loading...");
+  glfwSetWindowSizeCallback(window, SizeCallback);
+  // GLFW 3 does not call the handler on installation the way the old library did.
+  glfwGetWindowSize(window, &width, &height);
+  OnResize(width, height);
+  CopyVideoModes();
+  return true;
+}
+
+void OpenWindow() {
+  std::string why;
+  if (TryOpenWindow(why)) return;
+  std::fprintf(stderr, "ghoulmarch: cannot open the window: %s\n", why.c_str());
+  std::exit(1);
+}
+
+void OnResize(int width, int height) {
+  DisplaySettings.width = width;
+  DisplaySettings.height = height;
+  SetPerspective(width, height);
+}
+
+void InitGL() {
+  SetPerspective(DisplaySettings.width, DisplaySettings.height);
+
+  glShadeModel(GL_SMOOTH);
+  glClearDepth(1.0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+
+  glEnable(GL_COLOR_MATERIAL);
+  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+
+  // Sprites cut their shapes out of the atlas with alpha: nearly transparent texels vanish.
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0.1f);
+
+  // w = 0 everywhere: the light's "position" is a direction.
+  const GLfloat ambient[4] = {0.028f, 0.029f, 0.028f, 0.0f};
+  const GLfloat diffuse[4] = {0.36f, 0.28f, 0.2f, 0.0f};
+  const GLfloat specular[4] = {0.9f, 0.7f, 5.0f, 0.0f};
+  const GLfloat position[4] = {3.0f, 3.0f, 3.0f, 0.0f};
+  glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+  glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
+  glLightfv(GL_LIGHT0, GL_POSITION, position);
+
+  glMaterialf(GL_FRONT, GL_SHININESS, 75.0f);
+
+  glEnable(GL_LIGHT0);
+  glEnable(GL_LIGHTING);
+  glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+
+  glCullFace(GL_BACK);
+  glEnable(GL_CULL_FACE);
+
+  glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+  glHint(GL_FOG_HINT, GL_FASTEST);
+
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_BLEND);
+
+  glPolygonMode(GL_FRONT, GL_FILL);
+  glEnable(GL_LINE_SMOOTH);
+}
+
+void CloseWindow() {
+  SetGameWindow(nullptr);
+  glfwTerminate();
+}
+
+void FatalExit(const std::string& message) {
+  std::fprintf(stderr, "Exit_Error: %s\n", message.c_str());
+  CloseWindow();
+  WaitForConsoleKey();
+  // A fatal error must not look like success to whoever started the game.
+  std::exit(1);
+}

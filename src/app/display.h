@@ -1,0 +1,24 @@
+// The game's window: display keys of "config.eff", opening and closing it, the OpenGL start
+// state, the resize handler and the fatal exit.
+//
+// Interface: `StartUp` is `LoadDisplayConfig`, `OpenWindow`, `InitGL`. `LoadDisplayConfig` reads
+// res_bits, res_x, res_y and fullscreen of "config_vars" into `DisplaySettings` (engine/display.h).
+// `TryOpenWindow(why)` starts GLFW and opens the "Loading..." window with those settings; it
+// installs `OnResize` (and calls it once), fills the video-mode table and returns true, or closes
+// GLFW, says why in `why` and returns false. `OpenWindow` is the same but ends the process with
+// status 1, after one line on standard error, when no window opens. `InitGL` sets the whole
+// OpenGL start state (after every window opening). `CloseWindow` ends GLFW. `FatalExit` prints
+// "Exit_Error: " and the message on standard error, closes the window, waits for a key when a
+// terminal is attached, and ends the process with status 1.
+#pragma once
+
+#include <string>
+
+void StartUp();
+void LoadDisplayConfig();
+bool TryOpenWindow(std::string& why);
+void OpenWindow();
+void InitGL();
+void OnResize(int width, int height);
+void CloseWindow();
+[[noreturn]] void FatalExit(const std::string& message);
