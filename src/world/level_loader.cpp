@@ -55,7 +55,8 @@ void FillZones(GameState& gs, eff_class& doc, const std::string& fileName,
     const Vec2 centre = ReadXY(doc, Key("zombieZones:zone_", z, ":position"));
     const Vec2 radius = ReadXY(doc, Key("zombieZones:zone_", z, ":radius"));
     if (n > LEVEL_MAX_ZOMBIES - made) {
-      std::fprintf(stderr, "map %s: zone %ld would make more than %ld zombies; it stays empty\n",
+      std::fprintf(stderr,
+                   "map %s: zone %ld goes past the limit of %ld zombies in all; none are made\n",
                    fileName.c_str(), static_cast<long>(z), static_cast<long>(LEVEL_MAX_ZOMBIES));
       n = 0;
     }

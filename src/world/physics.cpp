@@ -163,7 +163,9 @@ void CollideLineMap(GameState& gs, Actor& actor, ActorStep& step) {
   }
 }
 
-int StepActor(GameState& gs, Actor& a) {
+int StepActor(GameState& gs, Actor& a) { return StepActorWith(gs, a, CollideLineMap); }
+
+int StepActorWith(GameState& gs, Actor& a, CollideFn collide) {
   // Zombies far from the player are frozen: no gravity, no motion, no removal.
   if (IsZombieKind(a.kind) && std::fabs(a.pos.x - gs.player.pos.x) > ZOMBIE_FREEZE_DISTANCE)
     return 0;
@@ -186,7 +188,7 @@ int StepActor(GameState& gs, Actor& a) {
   }
   a.accel = Vec2();
 
-  CollideLineMap(gs, a, st);
+  collide(gs, a, st);
 
   ContactRules(gs, a, st);
   a.wasColliding = st.hit;

@@ -11,6 +11,7 @@
 //   CollideLineMapPlain(gs, actor, step)  the same as the plain loop over every segment and
 //                         every probe; kept as the reference that tests and the benchmark hold
 //                         the fast one to (both give identical results and random draws).
+//   StepActorWith(gs, actor, collide)     StepActor with a chosen collision loop.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +43,9 @@ struct ActorStep {
   std::uint8_t hit = 0;  // the line map (or, for grenades, an actor) was touched
 };
 
+using CollideFn = void (*)(GameState& gs, Actor& actor, ActorStep& step);
+
 int StepActor(GameState& gs, Actor& actor);
+int StepActorWith(GameState& gs, Actor& actor, CollideFn collide);
 void CollideLineMap(GameState& gs, Actor& actor, ActorStep& step);
 void CollideLineMapPlain(GameState& gs, Actor& actor, ActorStep& step);

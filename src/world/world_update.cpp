@@ -6,18 +6,22 @@
 #include "world/game_state.h"
 #include "world/physics.h"
 
-void StepActors(GameState& gs, NamedList& list) {
-  removeIf(list, [&gs](void* data) { return StepActor(gs, *static_cast<Actor*>(data)); });
+void StepActors(GameState& gs, NamedList& list, CollideFn collide) {
+  removeIf(list, [&gs, collide](void* data) {
+    return StepActorWith(gs, *static_cast<Actor*>(data), collide);
+  });
 }
 
-void UpdateWorld(GameState& gs) {
+void UpdateWorld(GameState& gs) { UpdateWorldWith(gs, CollideLineMap); }
+
+void UpdateWorldWith(GameState& gs, CollideFn collide) {
   if (gs.paused || gs.dialog.active) return;
-  StepActor(gs, gs.player);
-  StepActors(gs, gs.projectiles);
-  StepActors(gs, gs.zombies);
+  StepActorWith(gs, gs.player, collide);
+  StepActors(gs, gs.projectiles, collide);
+  StepActors(gs, gs.zombies, collide);
   // Velocities decided here are integrated in the next frame.
   removeIf(gs.zombies, [&gs](void* data) { return ThinkZombie(gs, *static_cast<Actor*>(data)); });
-  StepActors(gs, gs.effects);
-  StepActors(gs, gs.bosses);
+  StepActors(gs, gs.effects, collide);
+  StepActors(gs, gs.bosses, collide);
   removeIf(gs.bosses, [&gs](void* data) { return ThinkBoss(gs, *static_cast<Actor*>(data)); });
 }

@@ -8,11 +8,15 @@
 //                     actors its step reports. Characters and power-ups are not stepped here.
 //                     It keeps running after the game is over.
 //   StepActors(gs, list)   one remove-if walk of StepActor over a list.
+//   UpdateWorldWith(gs, collide)   UpdateWorld with a chosen collision loop (the benchmark's
+//                     reference runs the plain one).
 #pragma once
 
 #include "data/named_list.h"
+#include "world/physics.h"
 
 struct GameState;
 
 void UpdateWorld(GameState& gs);
-void StepActors(GameState& gs, NamedList& list);
+void StepActors(GameState& gs, NamedList& list, CollideFn collide = CollideLineMap);
+void UpdateWorldWith(GameState& gs, CollideFn collide);
