@@ -68,7 +68,24 @@ void ConvertGreyAlpha(const RowSource&, const uint8_t* src, uint8_t* dst, uint32
 
 template <bool kSwap, bool kKey>
 void ConvertRgb8(const RowSource& s, const uint8_t* src, uint8_t* dst, uint32_t count) {
-  for (uint32_t x = 0; x < count; ++x, src += 3, dst += 4) {
+  uint32_t x = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // Whole-word loads: the fourth byte read belongs to the next pixel and is replaced by alpha,
+  // so every pixel but the last goes through one load and one store.
+  const uint32_t key = uint32_t(s.rgbKey[0]) | uint32_t(s.rgbKey[1]) << 8 |
+                       uint32_t(s.rgbKey[2]) << 16;
+  const bool keyFits = s.rgbKey[0] < 256 && s.rgbKey[1] < 256 && s.rgbKey[2] < 256;
+  for (; x + 1 < count; ++x, src += 3, dst += 4) {
+    uint32_t v;
+    std::memcpy(&v, src, 4);
+    v &= 0x00FFFFFFu;
+    const uint32_t alpha = (kKey && keyFits && v == key) ? 0 : 0xFF000000u;
+    if (kSwap) v = (v & 0x0000FF00u) | (v >> 16) | ((v & 0xFFu) << 16);
+    v |= alpha;
+    std::memcpy(dst, &v, 4);
+  }
+#endif
+  for (; x < count; ++x, src += 3, dst += 4) {
     const uint8_t r = src[0], g = src[1], b = src[2];
     const uint8_t a = (kKey && r == s.rgbKey[0] && g == s.rgbKey[1] && b == s.rgbKey[2]) ? 0 : 255;
     Put<kSwap>(dst, r, g, b, a);

@@ -58,18 +58,31 @@ void UnfilterPaeth(uint8_t* __restrict row, const uint8_t* __restrict prev, size
 }
 
 #if defined(__SSE2__)
-// One pixel at a time in the low lanes of a register; the bytes past the pixel are ignored.
+// One pixel at a time in the low lanes of a register. Three-byte pixels are put together from
+// byte loads and stored as two writes: going through a 4-byte stack copy instead stalls every
+// pixel on a failed store-to-load forward.
 template <size_t kBpp>
 inline __m128i LoadPixel(const uint8_t* p) {
-  uint32_t v = 0;
-  std::memcpy(&v, p, kBpp);
-  return _mm_cvtsi32_si128(int(v));
+  if (kBpp == 4) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return _mm_cvtsi32_si128(int(v));
+  }
+  uint16_t low;
+  std::memcpy(&low, p, 2);
+  return _mm_cvtsi32_si128(int(uint32_t(low) | uint32_t(p[2]) << 16));
 }
 
 template <size_t kBpp>
 inline void StorePixel(uint8_t* p, __m128i x) {
   const uint32_t v = uint32_t(_mm_cvtsi128_si32(x));
-  std::memcpy(p, &v, kBpp);
+  if (kBpp == 4) {
+    std::memcpy(p, &v, 4);
+    return;
+  }
+  const uint16_t low = uint16_t(v);
+  std::memcpy(p, &low, 2);
+  p[2] = uint8_t(v >> 16);
 }
 
 template <size_t kBpp>

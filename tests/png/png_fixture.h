@@ -30,7 +30,8 @@ inline Bytes PngChunkBytes(const std::string& type, const Bytes& payload, uint32
   out.insert(out.end(), type.begin(), type.end());
   out.insert(out.end(), payload.begin(), payload.end());
   uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type.data()), 4);
-  crc = crc32(crc, payload.data(), uInt(payload.size()));
+  // crc32 with a null buffer returns its start value, so an empty payload is skipped.
+  if (!payload.empty()) crc = crc32(crc, payload.data(), uInt(payload.size()));
   AppendBe32(out, uint32_t(crc) + crcDelta);
   return out;
 }

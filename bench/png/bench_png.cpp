@@ -1,0 +1,215 @@
+// Decodes each benchmark image to RGBA8 with our decoder, libpng and stb_image, plus zlib's
+// uncompress alone on the same image data, and prints our time as a ratio of libpng's.
+#include <benchmark/benchmark.h>
+#include <png.h>
+#include <stb_image.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BenchImage {
+  std::string name;
+  std::vector<uint8_t> file;
+  std::vector<uint8_t> idat;  // the IDAT payloads joined, as our decoder inflates them
+  uint32_t inflatedSize = 0;
+};
+
+std::vector<BenchImage>& Images() {
+  static std::vector<BenchImage> images;
+  return images;
+}
+
+bool PrepareImage(const fs::path& path, BenchImage& image) {
+  std::ifstream in(path, std::ios::binary);
+  image.name = path.stem().string();
+  image.file.assign(std::istreambuf_iterator<char>(in), {});
+  PngDecoder png;
+  png.fileData = image.file.data();
+  png.fileSize = uint32_t(image.file.size());
+  PngParse(png);
+  const bool ok = png.valid != 0;
+  image.inflatedSize = png.imageDataSize;
+  for (const PngChunk& chunk : png.chunks) {
+    if (std::memcmp(chunk.type, "IDAT", 4) == 0) {
+      image.idat.insert(image.idat.end(), chunk.data, chunk.data + chunk.length);
+    }
+  }
+  PngRelease(png);
+  return ok;
+}
+
+void BM_Ours(benchmark::State& state, const BenchImage* image) {
+  for (auto _ : state) {
+    uint8_t* pixels = DecodePng(image->file.data(), image->file.size(), 3);
+    if (!pixels) state.SkipWithError("decode failed");
+    benchmark::DoNotOptimize(pixels);
+    FreePng(pixels);
+  }
+}
+
+struct MemoryReader {
+  const uint8_t* data;
+  size_t size;
+  size_t at;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
+  MemoryReader* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
+  if (reader->size - reader->at < length) png_error(png, "read past end");
+  std::memcpy(out, reader->data + reader->at, length);
+  reader->at += length;
+}
+
+// libpng with the transforms that give RGBA8: expand, strip 16 to 8, grey to RGB, filler alpha.
+uint8_t* DecodeLibpng(const BenchImage& image) {
+  MemoryReader reader{image.file.data(), image.file.size(), 0};
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  uint8_t* volatile pixels = nullptr;
+  png_bytep* volatile rows = nullptr;
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::free(rows);
+    std::free(pixels);
+    return nullptr;
+  }
+  png_set_read_fn(png, &reader, ReadFromMemory);
+  png_read_info(png, info);
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  pixels = static_cast<uint8_t*>(std::malloc(size_t(width) * height * 4));
+  rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
+  for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels + size_t(y) * width * 4;
+  png_read_image(png, rows);
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::free(rows);
+  return pixels;
+}
+
+void BM_Libpng(benchmark::State& state, const BenchImage* image) {
+  for (auto _ : state) {
+    uint8_t* pixels = DecodeLibpng(*image);
+    if (!pixels) state.SkipWithError("libpng failed");
+    benchmark::DoNotOptimize(pixels);
+    std::free(pixels);
+  }
+}
+
+void BM_Stb(benchmark::State& state, const BenchImage* image) {
+  for (auto _ : state) {
+    int w = 0, h = 0, n = 0;
+    stbi_uc* pixels =
+        stbi_load_from_memory(image->file.data(), int(image->file.size()), &w, &h, &n, 4);
+    if (!pixels) state.SkipWithError("stb_image failed");
+    benchmark::DoNotOptimize(pixels);
+    stbi_image_free(pixels);
+  }
+}
+
+// The floor for any decoder that inflates with zlib: the inflate alone, buffer made beforehand.
+void BM_Uncompress(benchmark::State& state, const BenchImage* image) {
+  std::vector<uint8_t> out(size_t(image->inflatedSize) + 1);
+  for (auto _ : state) {
+    uLongf size = uLongf(out.size());
+    if (uncompress(out.data(), &size, image->idat.data(), uLong(image->idat.size())) != Z_OK) {
+      state.SkipWithError("uncompress failed");
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+
+const char* const kDecoders[] = {"ours", "libpng", "stb_image", "uncompress"};
+
+// Prints the usual console lines, then one table with every image's times and our ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+      const std::string name = run.benchmark_name();
+      const size_t slash = name.find('/');
+      if (slash == std::string::npos) continue;
+      // Milliseconds of CPU time per decode, the best of any repetitions: other processes on a
+      // shared machine only ever make a run slower.
+      const double ms = run.cpu_accumulated_time * 1e3 / double(run.iterations);
+      double& best = times_[name.substr(slash + 1)][name.substr(0, slash)];
+      if (best == 0 || ms < best) best = ms;
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\n%-48s %9s %9s %9s %9s %10s %10s\n", "image (best CPU ms per decode to RGBA8)", "ours",
+                "libpng", "stb", "inflate", "ours/png", "ours/infl");
+    for (const BenchImage& image : Images()) {
+      auto& t = times_[image.name];
+      const double ours = t["ours"], png = t["libpng"], inflate = t["uncompress"];
+      std::printf("%-48s %9.3f %9.3f %9.3f %9.3f %10.2f %10.2f\n", image.name.c_str(), ours, png,
+                  t["stb_image"], inflate, png > 0 ? ours / png : 0.0,
+                  inflate > 0 ? ours / inflate : 0.0);
+    }
+  }
+
+ private:
+  std::map<std::string, std::map<std::string, double>> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const fs::path dir = fs::path(GM_TESTDATA) / "png" / "bench";
+  std::vector<fs::path> paths;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(dir, error)) {
+    if (entry.path().extension() == ".png") paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  Images().reserve(paths.size());
+  for (const fs::path& path : paths) {
+    BenchImage image;
+    if (!PrepareImage(path, image)) {
+      std::fprintf(stderr, "bench_png: our decoder refuses %s\n", path.c_str());
+      continue;
+    }
+    Images().push_back(std::move(image));
+  }
+  if (Images().empty()) {
+    std::fprintf(stderr, "bench_png: no images in %s\n", dir.c_str());
+    return 1;
+  }
+  for (const BenchImage& image : Images()) {
+    const BenchImage* p = &image;
+    benchmark::RegisterBenchmark((std::string(kDecoders[0]) + "/" + image.name).c_str(), BM_Ours, p);
+    benchmark::RegisterBenchmark((std::string(kDecoders[1]) + "/" + image.name).c_str(), BM_Libpng, p);
+    benchmark::RegisterBenchmark((std::string(kDecoders[2]) + "/" + image.name).c_str(), BM_Stb, p);
+    benchmark::RegisterBenchmark((std::string(kDecoders[3]) + "/" + image.name).c_str(), BM_Uncompress, p);
+  }
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
