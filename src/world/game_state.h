@@ -22,6 +22,7 @@
 #include "engine/math/vec.h"
 #include "world/actor.h"
 #include "world/line_map.h"
+#include "world/line_map_index.h"
 #include "world/world_settings.h"
 
 struct MapJump {
@@ -68,6 +69,8 @@ struct GameState {
   LineSegment* segments = nullptr;
   std::int32_t segmentCount = 0;
   std::int32_t segmentCapacity = 0;
+  std::uint32_t segmentsVersion = 0;  // moved on by every change of the line map
+  LineMapIndex lineMapIndex;          // cache for the collision; see line_map_index.h
   Actor player;
   float health = 0.0f;
   float infection = 0.0f;

@@ -61,6 +61,7 @@ void AddSegment(GameState& gs, Vec2 a, Vec2 b) {
   slot->x1 = b.x;
   slot->y1 = b.y;
   slot->mark = 0;
+  ++gs.segmentsVersion;
 }
 
 void BuildLineMapFromMesh(GameState& gs, const Mesh& mesh) {
@@ -101,6 +102,7 @@ void BuildLineMap(GameState& gs) {
 }
 
 void SortLineMap(GameState& gs) {
+  ++gs.segmentsVersion;
   LineSegment* s = gs.segments;
   for (std::int32_t i = 0; i < gs.segmentCount; ++i) {
     if (!IsHorizontal(s[i])) continue;
@@ -115,4 +117,5 @@ void FreeLineMap(GameState& gs) {
   gs.segments = nullptr;
   gs.segmentCount = 0;
   gs.segmentCapacity = 0;
+  ++gs.segmentsVersion;
 }

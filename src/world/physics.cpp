@@ -1,6 +1,7 @@
 // The actor physics step and its collision with the line map.
 #include "world/physics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/clock.h"
@@ -9,6 +10,7 @@
 #include "world/actor_rules.h"
 #include "world/game_state.h"
 #include "world/line_map.h"
+#include "world/line_map_index.h"
 
 namespace {
 
@@ -133,33 +135,56 @@ void CollideLineMapPlain(GameState& gs, Actor& actor, ActorStep& step) {
   }
 }
 
-// The same tests in the same order, without the probes that cannot hit: a horizontal segment
-// is only asked at its lowest and highest probe, and a vertical one only when the move crosses
-// it (an x test that no probe changes) and then only until one probe spans it.
+// The same tests in the same order, without the ones that cannot hit. Only the segments whose
+// x range comes near the move are visited (line_map_index.h), and of those only the ones whose
+// y range comes near it; a horizontal segment is asked at its lowest and highest probe only,
+// and a vertical one only when the move crosses it (an x test that no probe changes) and then
+// only until one probe spans it. The slack of these pre-tests is far above single-precision
+// rounding within LINE_MAP_INDEX_RANGE; beyond it the whole array is walked.
 void CollideLineMap(GameState& gs, Actor& actor, ActorStep& step) {
   Collision c(gs, actor, step);
-  const std::int32_t count = gs.segmentCount;
-  for (std::int32_t i = 0; i < count; ++i) {
-    if (c.levelDone && c.wallDone) break;
-    const LineSegment& s = gs.segments[i];
+  const float px = actor.pos.x, py = actor.pos.y, nx = step.newPos.x, ny = step.newPos.y;
+  const float slack = 0.1f;  // above every reach and margin in x
+  const float yLow = std::min(py, ny) - 0.03f;
+  const float yHigh = std::max(py, ny) + (BODY_PROBES - 1) * PROBE_SPACING + 0.05f;
+  const bool nearby = std::fabs(py) <= LINE_MAP_INDEX_RANGE &&
+                      std::fabs(ny) <= LINE_MAP_INDEX_RANGE &&
+                      IndexedSegments(gs, std::min(px, nx) - slack, std::max(px, nx) + slack,
+                                      gs.lineMapIndex.candidates);
+
+  auto visit = [&](const LineSegment& s) {
     const bool horizontal = IsHorizontal(s), vertical = IsVertical(s);
     if (horizontal && vertical) {  // degenerate (infinite end points): no shortcut
       for (int k = 0; k <= c.top; ++k) c.TestProbe(s, k);
     } else if (horizontal) {
-      if (c.levelDone) continue;
+      if (c.levelDone) return;
       Contact hit = FloorOrCeiling(s, MakeProbe(actor, step, 0), 0, c.top);
       if (hit == NO_CONTACT && c.top > 0)
         hit = FloorOrCeiling(s, MakeProbe(actor, step, c.top), c.top, c.top);
       if (hit != NO_CONTACT) c.HitLevel(s, hit);
     } else if (vertical) {
-      if (c.wallDone || !WallCrossed(s, actor.pos.x, step.newPos.x, c.reach)) continue;
+      if (c.wallDone || !WallCrossed(s, actor.pos.x, step.newPos.x, c.reach)) return;
       for (int k = 0; k <= c.top; ++k) {
         if (WallSpans(s, MakeProbe(actor, step, k).curY)) {
           c.HitWall(s);
-          break;
+          return;
         }
       }
     }
+  };
+
+  if (nearby) {
+    for (std::int32_t i : gs.lineMapIndex.candidates) {
+      if (c.levelDone && c.wallDone) break;
+      const LineSegment& s = gs.segments[i];
+      if (s.y1 < yLow || s.y0 > yHigh) continue;
+      visit(s);
+    }
+    return;
+  }
+  for (std::int32_t i = 0; i < gs.segmentCount; ++i) {
+    if (c.levelDone && c.wallDone) break;
+    visit(gs.segments[i]);
   }
 }
 

@@ -258,64 +258,73 @@ TEST_F(PhysicsTest, EffectsIgnoreGravityAndTheGameOverPinsThePlayer) {
   EXPECT_GT(other.pos.x, 2.0f);
 }
 
-// The fast collision loop must give the plain loop's results bit for bit, random draws included,
-// on crowded scenes with every kind of segment and actor.
+// The fast collision loop (indexed, pre-tested) must give the plain loop's results bit for bit,
+// random draws included, on crowded scenes with every kind of segment and actor.
 TEST_F(PhysicsTest, FastCollisionMatchesThePlainLoop) {
-  SeedRandom(2024);
-  auto grid = [] { return static_cast<float>(std::floor(Rnd() * 21) * 0.1 - 1.0); };
-  for (int i = 0; i < 60; ++i) {
-    const float x = grid(), y = grid(), len = static_cast<float>(std::floor(Rnd() * 5 + 1) * 0.1);
-    const double shape = Rnd();
-    if (shape < 0.4) AddSegment(*gs, Vec2(x, y), Vec2(x + len, y));
-    else if (shape < 0.8) AddSegment(*gs, Vec2(x, y), Vec2(x, y + len));
-    else AddSegment(*gs, Vec2(x, y), Vec2(x + len, y + len));
+  // Near the origin, near the edge of the index's range, and beyond it (the full walk).
+  for (const float offset : {0.0f, 9990.0f, -30000.0f}) {
+    SCOPED_TRACE(offset);
+    FreeLineMap(*gs);
+    SeedRandom(2024);
+    auto grid = [offset] {
+      return static_cast<float>(std::floor(Rnd() * 21) * 0.1 - 1.0) + offset;
+    };
+    for (int i = 0; i < 60; ++i) {
+      const float x = grid(), y = grid();
+      const float len = static_cast<float>(std::floor(Rnd() * 5 + 1) * 0.1);
+      const double shape = Rnd();
+      if (shape < 0.4) AddSegment(*gs, Vec2(x, y), Vec2(x + len, y));
+      else if (shape < 0.8) AddSegment(*gs, Vec2(x, y), Vec2(x, y + len));
+      else AddSegment(*gs, Vec2(x, y), Vec2(x + len, y + len));
+    }
+    SortLineMap(*gs);
+    int hits = 0, levelHits = 0, wallHits = 0;
+    for (int trial = 0; trial < 10000; ++trial) {
+      Actor a;
+      a.kind = static_cast<std::uint8_t>(std::floor(Rnd() * 15));
+      a.bouncy = Rnd() < 0.5;
+      a.pos = Vec2(Rnd() * 2.2 - 1.1 + offset, Rnd() * 2.2 - 1.1 + offset);
+      if (Rnd() < 0.3) a.pos.y = grid() + static_cast<float>(Rnd() * 0.02 - 0.01);
+      if (Rnd() < 0.3) a.pos.x = grid() + static_cast<float>(Rnd() * 0.1 - 0.05);
+      ActorStep st;
+      st.dt = kStep;
+      const double speed = Rnd() < 0.1 ? 200 : 6;  // fast movers cross many index columns
+      st.newVel = Vec2(Rnd() * speed - speed / 2, Rnd() * speed - speed / 2);
+      st.newPos = Vec2(a.pos.x + st.newVel.x * kStep, a.pos.y + st.newVel.y * kStep);
+      const bool asPlayer = Rnd() < 0.2;
+      const double seed = std::floor(Rnd() * 1e6);
+
+      ActorStep fast = st, plain = st;
+      Actor other;
+      Actor& target = asPlayer ? gs->player : other;
+      target = a;
+      gs->headBumped = 0;
+      SeedRandom(seed);
+      CollideLineMap(*gs, target, fast);
+      const std::uint8_t fastBump = gs->headBumped;
+      const double fastNext = Rnd();
+
+      target = a;
+      gs->headBumped = 0;
+      SeedRandom(seed);
+      CollideLineMapPlain(*gs, target, plain);
+      const double plainNext = Rnd();
+      SeedRandom(seed + 1);
+
+      ASSERT_EQ(std::memcmp(&fast.newPos, &plain.newPos, sizeof(Vec2)), 0) << "trial " << trial;
+      ASSERT_EQ(std::memcmp(&fast.newVel, &plain.newVel, sizeof(Vec2)), 0) << "trial " << trial;
+      ASSERT_EQ(fast.hit, plain.hit) << "trial " << trial;
+      ASSERT_EQ(fastBump, gs->headBumped) << "trial " << trial;
+      ASSERT_EQ(fastNext, plainNext) << "trial " << trial;
+      hits += plain.hit;
+      levelHits += plain.newPos.y == a.pos.y && st.newPos.y != a.pos.y;
+      wallHits += plain.newPos.x == a.pos.x && st.newPos.x != a.pos.x;
+    }
+    // The scenes must really collide, both ways, for the comparison to mean anything.
+    EXPECT_GT(hits, 500);
+    EXPECT_GT(levelHits, 150);
+    EXPECT_GT(wallHits, 150);
   }
-  SortLineMap(*gs);
-  int hits = 0, levelHits = 0, wallHits = 0;
-  for (int trial = 0; trial < 20000; ++trial) {
-    Actor a;
-    a.kind = static_cast<std::uint8_t>(std::floor(Rnd() * 15));
-    a.bouncy = Rnd() < 0.5;
-    a.pos = Vec2(Rnd() * 2.2 - 1.1, Rnd() * 2.2 - 1.1);
-    if (Rnd() < 0.3) a.pos.y = grid() + static_cast<float>(Rnd() * 0.02 - 0.01);
-    if (Rnd() < 0.3) a.pos.x = grid() + static_cast<float>(Rnd() * 0.1 - 0.05);
-    ActorStep st;
-    st.dt = kStep;
-    st.newVel = Vec2(Rnd() * 6 - 3, Rnd() * 6 - 3);
-    st.newPos = Vec2(a.pos.x + st.newVel.x * kStep, a.pos.y + st.newVel.y * kStep);
-    const bool asPlayer = Rnd() < 0.2;
-    const double seed = std::floor(Rnd() * 1e6);
-
-    ActorStep fast = st, plain = st;
-    Actor fastActor = a;
-    Actor& target = asPlayer ? gs->player : fastActor;
-    target = a;
-    gs->headBumped = 0;
-    SeedRandom(seed);
-    CollideLineMap(*gs, target, fast);
-    const std::uint8_t fastBump = gs->headBumped;
-    const double fastNext = Rnd();
-
-    target = a;
-    gs->headBumped = 0;
-    SeedRandom(seed);
-    CollideLineMapPlain(*gs, target, plain);
-    const double plainNext = Rnd();
-    SeedRandom(seed + 1);
-
-    ASSERT_EQ(std::memcmp(&fast.newPos, &plain.newPos, sizeof(Vec2)), 0) << "trial " << trial;
-    ASSERT_EQ(std::memcmp(&fast.newVel, &plain.newVel, sizeof(Vec2)), 0) << "trial " << trial;
-    ASSERT_EQ(fast.hit, plain.hit) << "trial " << trial;
-    ASSERT_EQ(fastBump, gs->headBumped) << "trial " << trial;
-    ASSERT_EQ(fastNext, plainNext) << "trial " << trial;
-    hits += plain.hit;
-    levelHits += plain.newPos.y == a.pos.y && st.newPos.y != a.pos.y;
-    wallHits += plain.newPos.x == a.pos.x && st.newPos.x != a.pos.x;
-  }
-  // The scenes must really collide, in both directions, for the comparison to mean anything.
-  EXPECT_GT(hits, 1000);
-  EXPECT_GT(levelHits, 300);
-  EXPECT_GT(wallHits, 300);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+// A column index over the line map, so an actor's collision visits only the segments near it.
+//
+// Interface:
+//   LineMapIndex          a cache kept in GameState; rebuilt when `segmentsVersion` moved on.
+//   IndexedSegments(gs, lo, hi, out)   fills `out` with the indices, ascending and without
+//                         repeats, of every horizontal or vertical segment whose x range meets
+//                         [lo, hi]; returns false when the index cannot answer (far-out or
+//                         non-finite coordinates, or a range over too many columns), and then
+//                         the caller walks the whole array.
+// The line map must change only through AddSegment, SortLineMap and FreeLineMap (they move
+// `segmentsVersion` on). Sloped segments are left out: they never stop anything.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct GameState;
+
+// Beyond this distance from the origin single-precision rounding could exceed the slack the
+// index leaves, so such line maps and actors take the full walk.
+constexpr float LINE_MAP_INDEX_RANGE = 10000.0f;
+
+struct LineMapIndex {
+  std::uint32_t version = 0;
+  bool built = false;
+  bool usable = false;
+  double minX = 0.0;
+  double columnWidth = 1.0;
+  std::int32_t columns = 0;
+  std::vector<std::int32_t> start;   // column c holds entries[start[c] .. start[c + 1])
+  std::vector<std::int32_t> entries;
+  std::vector<std::int32_t> candidates;  // scratch of one actor's query
+};
+
+bool IndexedSegments(GameState& gs, float lo, float hi, std::vector<std::int32_t>& out);
