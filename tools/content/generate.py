@@ -1,0 +1,117 @@
+#!/usr/bin/python3
+# Makes every file of the game's data/ folder (fonts aside) from the sources in tools/content:
+# the sprite atlas, the title and sky pictures, the maps with their models, the sounds and the
+# default configuration.
+#
+# Usage (from anywhere): tools/content/generate.py [--only atlas,pictures,maps,sounds,config]
+#                        [--out DIR] [--preview DIR]
+# --out writes the files under DIR instead of the repository's data/ folder (the content test
+# uses it to prove the committed files are what the sources make).
+# --preview also writes enlarged views of the atlas, the title and each map's layout into DIR
+# (not part of the game). Needs Debian's python3-pil, python3-numpy and vorbis-tools; the output
+# is the same byte for byte on every run.
+
+import argparse
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, HERE)
+
+from PIL import Image  # noqa: E402
+
+import atlas  # noqa: E402
+import levels  # noqa: E402
+import pictures  # noqa: E402
+import sounds  # noqa: E402
+
+FONT = "/usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf"
+LEVELS = ["untitled", "catacombs", "chapel"]
+
+CONFIG = ("\r\nconfig_vars {\r\n\r\n\tres_bits = 32\r\n\tres_x = 800\r\n\tres_y = 600\r\n"
+          "\tfullscreen = \"NO\"\r\n\tdifficulty = \"med\"\r\n\tmusicvol = 255\r\n"
+          "\tsoundfxvol = 255\r\n\r\n}\r\n")
+
+
+OUT = os.path.join(ROOT, "data")
+
+
+def data(*parts):
+    return os.path.join(OUT, *parts)
+
+
+def save_png(img, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.save(path, "PNG", optimize=True)
+
+
+def write_text(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="latin-1", newline="") as f:
+        f.write(text)
+
+
+def preview_map(lay, path):
+    """The layout as a picture: rock dark, floors light, markers in colour."""
+    colours = {"P": (80, 160, 255), "J": (255, 255, 0), "H": (255, 60, 60), "N": (60, 255, 90),
+               "G": (120, 160, 60), "S": (255, 160, 40), "C": (255, 120, 200), "T": (200, 200, 255),
+               "V": (255, 0, 255)}
+    img = Image.new("RGB", (lay.cols, lay.rows), (20, 20, 28))
+    px = img.load()
+    for r in range(lay.rows):
+        for c in range(lay.cols):
+            ch = lay.grid[r][c]
+            if ch in levels.SOLID:
+                px[c, r] = (110, 96, 84)
+            elif ch in colours:
+                px[c, r] = colours[ch]
+            elif ch.islower() and ch not in levels.PROPS:
+                px[c, r] = (60, 200, 60)
+            elif ch in levels.PROPS:
+                px[c, r] = (70, 70, 90)
+    img.resize((lay.cols * 8, lay.rows * 8), Image.NEAREST).save(path)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--only", default="atlas,pictures,maps,sounds,config")
+    ap.add_argument("--preview", default="")
+    ap.add_argument("--out", default="")
+    args = ap.parse_args()
+    global OUT
+    if args.out:
+        OUT = os.path.abspath(args.out)
+    parts = set(args.only.split(","))
+
+    if "atlas" in parts:
+        img = atlas.paint_atlas()
+        save_png(img, data("maps", "tiles.png"))
+        if args.preview:
+            bg = Image.new("RGBA", img.size, (70, 70, 80, 255))
+            bg.alpha_composite(img)
+            bg.resize((img.size[0] * 2, img.size[1] * 2), Image.NEAREST).save(
+                os.path.join(args.preview, "atlas.png"))
+    if "pictures" in parts:
+        title = pictures.paint_title(FONT)
+        save_png(title, data("images", "title.png"))
+        sky = pictures.paint_sky()
+        save_png(sky, data("images", "sky.png"))
+        if args.preview:
+            title.resize((1024, 768), Image.LANCZOS).save(os.path.join(args.preview, "title.png"))
+            sky.resize((512, 384), Image.LANCZOS).save(os.path.join(args.preview, "sky.png"))
+    if "maps" in parts:
+        for name in LEVELS:
+            lay, files = levels.build_level(os.path.join(HERE, "levels", name + ".txt"))
+            for fname, text in files.items():
+                write_text(data("maps", fname), text)
+            if args.preview:
+                preview_map(lay, os.path.join(args.preview, "map_" + name + ".png"))
+    if "sounds" in parts:
+        sounds.make_sounds(data("sounds"))
+    if "config" in parts:
+        write_text(data("config.default.eff"), CONFIG)
+
+
+if __name__ == "__main__":
+    main()
