@@ -1,20 +1,11 @@
 // The run of the game between start-up and shutdown.
 #include "app/run_game.h"
 
-#include "engine/render.h"
-#include "engine/window.h"
-
-#include <chrono>
-#include <thread>
+#include "app/assets.h"
+#include "app/title.h"
 
 void RunGame() {
-  // LoadAssets() goes here once the shared assets exist.
-  // Until the title loop (TitleLoop()) is written, an empty frame loop keeps the window alive
-  // and ends when the window is closed.
-  while (WindowOpened()) {
-    BeginFrame();
-    EndFrame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  // ShutDown() goes here: the models' geometry and the sound library are released.
+  LoadAssets();
+  TitleLoop();  // hunts run inside it; it returns when the player quits or closes the window
+  ShutDown();
 }

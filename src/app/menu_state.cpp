@@ -1,0 +1,41 @@
+// The menu state record and its start.
+#include "app/menu_state.h"
+
+#include <cmath>
+
+#include "engine/window.h"
+
+MenuStateRecord MenuState;
+
+void InitMenuState() {
+  MenuStateRecord& m = MenuState;
+  m.initialised = 1;
+  SetWindowTitle("Ghoulmarch");
+  Set(m.clock, 0, 0, 0, nullptr, SetBoth);
+  Start(m.clock, 1);
+  SetFrameWindow(m.fpsA, 1);
+  Set(m.pacer, 0, 0, 0.001, SetAlarm);
+}
+
+int MenuItemCount(int screen) {
+  switch (screen) {
+    case SCREEN_TITLE: return 4;
+    case SCREEN_OPTIONS: return 7;
+    case SCREEN_CONTROLS: return 1;
+    case SCREEN_RESOLUTION: return MenuState.resolutionCount;
+    default: return 0;
+  }
+}
+
+std::int32_t SoundVolume(float volume) {
+  const float v = std::nearbyint(volume);
+  if (!(v > 0.0f)) return 0;
+  return v >= 255.0f ? 255 : static_cast<std::int32_t>(v);
+}
+
+void FillWorldSettings(WorldSettings& settings) {
+  settings.difficulty = MenuState.difficulty;
+  settings.soundEnabled = MenuState.soundEnabled;
+  settings.sfxVolume = SoundVolume(MenuState.sfxVolume);
+  settings.musicVolume = SoundVolume(MenuState.musicVolume);
+}

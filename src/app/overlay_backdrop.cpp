@@ -1,0 +1,38 @@
+// The sky backdrop and the atlas tile.
+#include "app/overlay_backdrop.h"
+
+#include <GL/gl.h>
+
+#include "engine/display.h"
+#include "world/game_state.h"
+
+void DrawSky() {
+  const float W = static_cast<float>(DisplaySettings.width);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, TheGameState().skyTexture);
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0.0f, 1.0f);
+  glVertex2f(0.0f, 0.0f);
+  glTexCoord2f(0.0f, 0.0f);
+  glVertex2f(0.0f, 0.75f * W);
+  glTexCoord2f(1.0f, 0.0f);
+  glVertex2f(W, 0.75f * W);
+  glTexCoord2f(1.0f, 1.0f);
+  glVertex2f(W, 0.0f);
+  glEnd();
+  glDisable(GL_TEXTURE_2D);
+}
+
+void DrawTile(float x, float y, float size, float u, float v, float t) {
+  glBegin(GL_QUADS);
+  glTexCoord2f(u, v);
+  glVertex2f(x, y);
+  glTexCoord2f(u, v - t);
+  glVertex2f(x, y + size);
+  glTexCoord2f(u + t, v - t);
+  glVertex2f(x + size, y + size);
+  glTexCoord2f(u + t, v);
+  glVertex2f(x + size, y);
+  glEnd();
+}

@@ -1,0 +1,33 @@
+// The title loop: the program's outer loop over the menu screens, from which hunts start.
+//
+// Interface: `TitleLoop()` runs `TitleFrame()` until `MenuState.quit` is 1. One frame is
+// `NextFrame`, `MenuInput`, `UpdateMenuTimers`, `TitleMusic`, `DrawMenu` and a 1 ms sleep.
+// `MenuInput` checks the window, moves the screen's cursor with up and down (0.2 s apart, with
+// wrap), hands confirm/back/left/right to the screen's handler (`TitleInput`, `OptionsInput`,
+// `ControlsInput`, `ResolutionInput`; 0.3 s before the next key after confirm or back) and, once
+// the fifth loading frame has been drawn, runs the hunt. `CheckMenuWindow` quits when the window
+// was closed. `TitleMusic` switches sound on, sets both volumes and starts the title music once.
+// `SetHuntEntry(fn)` replaces the hunt that "Begin Hunting" runs (`PlayLevel`; nullptr brings it
+// back), so a test can count hunts without playing one.
+// Drawing (title_draw.cpp, all inside `DrawMenu`'s 2D view): `DrawTitleScreen`,
+// `DrawLoadingScreen`, `DrawControlsScreen`, and `DrawMenuTile(x, y, size, u, v)`, one cell of
+// the 16x16 sprite atlas with its top-left corner at (x, y).
+#pragma once
+
+void TitleLoop();
+void TitleFrame();
+void MenuInput();
+void CheckMenuWindow();
+void UpdateMenuTimers();
+void TitleMusic();
+void TitleInput();
+void ControlsInput();
+
+using HuntEntryFn = void (*)();
+void SetHuntEntry(HuntEntryFn fn);
+
+void DrawMenu();
+void DrawTitleScreen();
+void DrawLoadingScreen();
+void DrawControlsScreen();
+void DrawMenuTile(float x, float y, float size, float u, float v);

@@ -1,0 +1,123 @@
+// Drawing the menu frames: the title picture and items, the loading notice, the controls list.
+#include "app/title.h"
+
+#include <GL/gl.h>
+
+#include <string>
+
+#include "app/menu_state.h"
+#include "app/options.h"
+#include "app/overlay_backdrop.h"
+#include "engine/display.h"
+#include "engine/font.h"
+#include "engine/render.h"
+#include "world/game_state.h"
+
+namespace {
+
+const Color4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+const char* const kTitleItems[] = {"Begin Hunting", "Controls", "Options", "Run Home to Mommy"};
+
+const char* const kControlRows[] = {
+    "jump: up",           "walk left: left",      "walk right: right",
+    "fire shotgun: space", "fire grenade: ctrl",  "aim grenade: up/down",
+    "pause: esc/p",       "",                     "Return to Title Menu",
+};
+constexpr int kControlReturnRow = 8;
+
+float Width() { return static_cast<float>(DisplaySettings.width); }
+float Height() { return static_cast<float>(DisplaySettings.height); }
+
+}  // namespace
+
+void DrawMenu() {
+  BeginFrame();
+  Begin2D();
+  DrawTitleScreen();
+  DrawLoadingScreen();
+  DrawControlsScreen();
+  DrawOptionsScreen();
+  DrawResolutionScreen();
+  End2D();
+  EndFrame();
+}
+
+void DrawTitleScreen() {
+  const float W = Width(), H = Height();
+  // Text and tiles switch texturing off behind them, so the picture switches it on for itself.
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, MenuState.titleTexture);
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0.0f, 0.0f);
+  glVertex2f(0.0f, H / 2 + 0.375f * W);
+  glTexCoord2f(1.0f, 0.0f);
+  glVertex2f(W, H / 2 + 0.375f * W);
+  glTexCoord2f(1.0f, 1.0f);
+  glVertex2f(W, H / 2 - 0.375f * W);
+  glTexCoord2f(0.0f, 1.0f);
+  glVertex2f(0.0f, H / 2 - 0.375f * W);
+  glEnd();
+  glDisable(GL_TEXTURE_2D);
+
+  if (MenuState.screen != SCREEN_TITLE) return;
+  const BitmapFont& font = TheGameState().titleFont;
+  const float s = W * 0.609f / 640.0f;
+  for (int i = 0; i < 4; ++i) {
+    const std::string text = kTitleItems[i];
+    const float w = static_cast<float>(TextWidth(font, text));
+    const float h = static_cast<float>(TextHeight(font, text));
+    const float y = H / 2 - h * s / 2 + i * 52.8f * s;
+    PrintText(font, W / 2 - w * s / 2, y, s, text, kWhite);
+    if (MenuState.selection[SCREEN_TITLE] != i) continue;
+    const float m = 18.42f * s;
+    const float my = y + 16.9f * s;
+    DrawMenuTile(W / 2 - w * s / 2 - 13.54f * s - m, my, m, 0.0f, 1.0f);
+    DrawMenuTile(W / 2 + w * s / 2 + 13.54f * s, my, m, 0.0f, 1.0f);
+  }
+}
+
+void DrawLoadingScreen() {
+  if (MenuState.screen != SCREEN_LOADING) return;
+  const float W = Width(), H = Height();
+  const BitmapFont& font = TheGameState().titleFont;
+  const std::string text = "Loading...";
+  const float s = W / 640.0f;
+  const float w = static_cast<float>(TextWidth(font, text));
+  const float h = static_cast<float>(TextHeight(font, text));
+  PrintText(font, W / 2 - w * s / 2, H / 2 - h * s / 2, s, text, kWhite);
+  // Counted up to the hunt's start only; the hunt resets it.
+  if (MenuState.loadingFrames < 255) ++MenuState.loadingFrames;
+}
+
+void DrawControlsScreen() {
+  if (MenuState.screen != SCREEN_CONTROLS) return;
+  const float W = Width(), H = Height();
+  const BitmapFont& font = TheGameState().titleFont;
+  const float s = W * 0.509f / 640.0f;
+  for (int i = 0; i <= kControlReturnRow; ++i) {
+    const std::string text = kControlRows[i];
+    if (text.empty()) continue;
+    const float w = static_cast<float>(TextWidth(font, text));
+    const float h = static_cast<float>(TextHeight(font, text));
+    const float y = H / 2 - h * s / 2 + i * 37.58f * s;
+    if (i < kControlReturnRow) {
+      // The colons line up on the centre line.
+      const std::string head = text.substr(0, text.find(':') + 1);
+      PrintText(font, W / 2 - TextWidth(font, head) * s, y, s, text, kWhite);
+      continue;
+    }
+    PrintText(font, W / 2 - w * s / 2, y, s, text, kWhite);
+    const float m = 39.68f * s;
+    DrawMenuTile(W / 2 - w * s / 2 - 13.54f * s - m, y, m, 0.0625f, 1.0f);
+    DrawMenuTile(W / 2 + w * s / 2 + 13.54f * s, y, m, 0.0625f, 1.0f);
+  }
+}
+
+void DrawMenuTile(float x, float y, float size, float u, float v) {
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, MenuState.tilesTexture);
+  DrawTile(x, y, size, u, v, 0.0625f);
+  glDisable(GL_TEXTURE_2D);
+}
