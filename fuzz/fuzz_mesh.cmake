@@ -1,0 +1,4 @@
+# OBJ/MTL loading on arbitrary bytes (no GL context needed).
+if(GM_GAME)
+  gm_fuzz(fuzz_mesh gm_engine)
+endif()
