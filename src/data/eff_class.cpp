@@ -30,9 +30,13 @@ bool isEmptyLine(std::string_view line) {
   return true;
 }
 
-// The group path as entry names carry it: the first len bytes, cut at kMaxNamePath.
+// The group path as entry names carry it: its first len bytes. A longer path than
+// kMaxNamePath is cut after one of its ":" so that what follows in the name (a key, a
+// brace) still reads as the last component; with no ":" early enough, nothing is kept.
 std::string namePath(const std::string& groupPath, size_t len) {
-  return groupPath.substr(0, std::min(len, kMaxNamePath));
+  if (len <= kMaxNamePath) return groupPath.substr(0, len);
+  size_t p = groupPath.rfind(':', kMaxNamePath - 1);
+  return p == std::string::npos ? std::string() : groupPath.substr(0, p + 1);
 }
 
 // Names one entry read from a file and moves the document's group path on (path building).

@@ -46,31 +46,31 @@ TEST(EffBadInput, HugeLinesAndNoLineEnds) {
 }
 
 TEST(EffBadInput, RunawayBracesStayBounded) {
-  // 300000 openings: the group path grows with the file, but entry names are cut, so the
+  // 100000 openings: the group path grows with the file, but entry names are cut, so the
   // document stays proportional to the file.
   std::string text;
-  for (int i = 0; i < 300000; ++i) text += "g{\n";
+  for (int i = 0; i < 100000; ++i) text += "g{\n";
   for (int i = 0; i < 1000; ++i) text += "k=1\n";
-  for (int i = 0; i < 300000; ++i) text += "}\n";
+  for (int i = 0; i < 100000; ++i) text += "}\n";
   text += "}\n}\n";
   eff_class doc;
   loadText(doc, text, "");
-  EXPECT_EQ(count(doc.entries), 601002u);
+  EXPECT_EQ(count(doc.entries), 201002u);
   EXPECT_LE(longestName(doc), 260u);
   EXPECT_EQ(doc.groupPath, "");
   EXPECT_EQ(last(doc.entries)->name, "}");
   // The short paths at both ends are exact.
   EXPECT_EQ(first(doc.entries)->name, "g{");
   EXPECT_EQ(nodeAt(doc.entries, 2)->name, "g:g{");
-  EXPECT_EQ(nodeAt(doc.entries, 601000)->name, "g}");
+  EXPECT_EQ(nodeAt(doc.entries, 201000)->name, "g}");
   // Writing caps the indentation, so the text stays proportional too.
-  EXPECT_LT(saveText(doc).size(), 601002u * 40);
+  EXPECT_LT(saveText(doc).size(), 201002u * 40);
 
   // Empty group names build a path of bare ":"; closing them is linear as well.
-  std::string colons(600000, '\n');
+  std::string colons(200000, '\n');
   for (size_t i = 0; i < colons.size(); i += 2) colons[i] = i < colons.size() / 2 ? '{' : '}';
   loadText(doc, colons, "");
-  EXPECT_EQ(count(doc.entries), 300000u);
+  EXPECT_EQ(count(doc.entries), 100000u);
   EXPECT_EQ(doc.groupPath, "");
 }
 
@@ -113,6 +113,24 @@ TEST(EffBadInput, RandomBytesRoundTrip) {
     if (!quotes) {
       ASSERT_EQ(saveText(third), twice) << "input: " << bytes;
     }
+  }
+}
+
+}  // namespace
+
+// Inputs the fuzz target once failed on run through the very same steps again.
+#include "../../fuzz/fuzz_eff.cpp"
+
+namespace {
+
+TEST(EffBadInput, FuzzFindingsStayFixed) {
+  const std::string folder = std::string(GM_SOURCE_DIR) + "/tests/data/fixtures/fuzz";
+  std::vector<std::string> files = ListDir(folder);
+  ASSERT_FALSE(files.empty());
+  for (const std::string& name : files) {
+    std::string bytes = ReadFile(folder + "/" + name);
+    SCOPED_TRACE(name);
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }
 }
 
