@@ -1,7 +1,12 @@
 // eff_class documents: reading, naming, looking up, setting and writing entries.
 #include "data/eff_class.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -15,6 +20,9 @@ namespace {
 constexpr size_t kMaxNamePath = 256;
 // Indentation written by save stops here, for the same kind of file.
 constexpr int64_t kMaxIndent = 32;
+// The game's data files are a few kilobytes; anything past this is no data file of ours and
+// reads as an unreadable file would, instead of taking all memory.
+constexpr off_t kMaxFileSize = 64 << 20;
 
 std::string* valueString(NamedNode* entry) { return static_cast<std::string*>(entry->data); }
 
@@ -96,6 +104,32 @@ void insertNestedGroup(eff_class& doc, const std::string& path) {
   insertEntryAt(doc, indexOfNode(doc.entries, opening) + 1, closeName, value);
 }
 
+// The bytes of a data file, or nothing when it is not a regular file (a folder, a device such
+// as /dev/zero or a pipe, which a map jump could name and which would never end) or when it is
+// larger than any data file of the game.
+std::string readDataFile(const std::string& path) {
+  std::string bytes;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFileSize) {
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char chunk[65536];
+    for (;;) {
+      ssize_t n = ::read(fd, chunk, sizeof chunk);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      bytes.append(chunk, static_cast<size_t>(n));
+      if (bytes.size() > static_cast<size_t>(kMaxFileSize)) {  // grew while we read it
+        bytes.clear();
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  return bytes;
+}
+
 void appendIndent(std::string& out, int64_t depth) {
   out.append(static_cast<size_t>(std::clamp<int64_t>(depth, 0, kMaxIndent)), '\t');
 }
@@ -173,14 +207,7 @@ void loadText(eff_class& doc, std::string_view bytes, const std::string& path) {
 }
 
 void load(eff_class& doc, const std::string& path) {
-  std::string bytes;
-  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-    char chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);
-    std::fclose(file);
-  }
-  loadText(doc, bytes, path);
+  loadText(doc, readDataFile(path), path);
 }
 
 std::string saveText(eff_class& doc) {

@@ -5,7 +5,8 @@
 // "zombieZones:zone_1}") and its data is a std::string owned by the document: the value text
 // exactly as stored, quotes included (entryValue reads it).
 //
-//   load(doc, path) / save(doc, path)     read a file (missing: empty document) / write one
+//   load(doc, path) / save(doc, path)     read a file (missing, not a regular file or over
+//                                         64 MiB: empty document) / write one
 //                                         (empty path: the fileName; written to a temporary file
 //                                         in the same folder and renamed, failures are silent)
 //   loadText(doc, bytes, path)            load from bytes already in memory

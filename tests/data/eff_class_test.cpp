@@ -126,6 +126,24 @@ TEST(EffLoad, FilesAndReloads) {
 
   load(doc, dir.path);  // a folder reads as an empty file
   EXPECT_EQ(count(doc.entries), 0u);
+
+  // Neither an endless device nor a pipe without a writer holds the reader up.
+  load(doc, "/dev/zero");
+  EXPECT_EQ(count(doc.entries), 0u);
+  std::string pipe = dir.path + "/pipe.eff";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  load(doc, pipe);
+  EXPECT_EQ(count(doc.entries), 0u);
+
+  // A file far larger than any data file reads as empty instead of filling memory.
+  std::string huge = dir.path + "/huge.eff";
+  WriteFile(huge, "a=1\n");
+  ASSERT_EQ(truncate(huge.c_str(), (64 << 20) + 1), 0);
+  load(doc, huge);
+  EXPECT_EQ(count(doc.entries), 0u);
+  ASSERT_EQ(truncate(huge.c_str(), 64 << 20), 0);  // at the limit it is still read
+  load(doc, huge);
+  EXPECT_EQ(entries(doc), "a=1");
 }
 
 // The blank removal as a sequence of single removals, each looking again from the start.
