@@ -1,0 +1,128 @@
+// The shared assets: loaded once, the nine samples with the two ambient loops started silent,
+// a game that runs silent (and says so once) without a sound device, and the shutdown.
+#include "app/assets.h"
+#include "app/menu_state.h"
+#include "engine/fsound.h"
+#include "engine/mesh.h"
+#include "world/game_state.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "app_folder.h"
+#include "menu_window.h"
+
+namespace {
+
+// A short mono 16-bit WAV; the sound layer tells the format by the bytes, not by the name.
+std::string TinyWav() {
+  const uint32_t samples = 2205, rate = 22050, bytes = samples * 2;
+  std::string w = "RIFF";
+  auto u32 = [&w](uint32_t v) { for (int i = 0; i < 4; ++i) w += static_cast<char>(v >> (8 * i)); };
+  auto u16 = [&w](uint16_t v) { w += static_cast<char>(v); w += static_cast<char>(v >> 8); };
+  u32(36 + bytes);
+  w += "WAVEfmt ";
+  u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+  w += "data";
+  u32(bytes);
+  for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i % 50 < 25) ? 8000 : -8000));
+  return w;
+}
+
+const char* const kSoundFiles[] = {"bounce", "grenade_launcher", "shotgun", "grenade", "zombie_snarl",
+                                   "zombie_snarl_2", "cock", "zombie_eating", "zombie_kids"};
+
+FSOUND_SAMPLE* const kHandles[] = {&sndBounce, &sndGrenadeLauncher, &sndShotgun, &sndGrenade,
+                                   &sndZombieSnarl, &sndZombieSnarl2, &sndCock, &sndZombieEating,
+                                   &sndZombieKids};
+
+class AssetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OpenMenuWindow()) GTEST_SKIP() << "needs a display";
+    opened_ = true;
+    folder_ = new TempFolder;
+    mkdir("data", 0755);
+    mkdir("data/sounds", 0755);
+    for (const char* f : kSoundFiles) WriteText(std::string("data/sounds/") + f + ".ogg", TinyWav());
+    WriteText("config.eff",
+              "config_vars {\n\tres_bits = 32\n\tres_x = 640\n\tres_y = 480\n\tfullscreen = \"NO\"\n"
+              "\tdifficulty = \"hard\"\n\tmusicvol = 200\n\tsoundfxvol = 100\n}\n");
+    MenuState = MenuStateRecord();
+    for (FSOUND_SAMPLE* h : kHandles) *h = 0;
+    CreateMeshTable();
+  }
+  void TearDown() override {
+    if (!opened_) return;
+    FSOUND_Close();
+    unsetenv("SDL_AUDIODRIVER");
+    delete folder_;
+    CloseMenuWindow();
+  }
+  bool opened_ = false;
+  TempFolder* folder_ = nullptr;
+};
+
+TEST_F(AssetsTest, WithSoundTheSamplesLoadAndTheAmbientLoopsPlaySilentlyAndASecondCallLoadsNothing) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  testing::internal::CaptureStderr();
+  LoadAssets();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(MenuState.initialised, 1);
+  EXPECT_EQ(MenuState.soundEnabled, 1);
+  EXPECT_EQ(MenuState.difficulty, 2);
+  EXPECT_EQ(MenuState.musicVolume, 200.0f);
+  EXPECT_EQ(MenuState.sfxVolume, 100.0f);
+  for (FSOUND_SAMPLE* h : kHandles) EXPECT_NE(*h, 0);
+  const GameState& game = TheGameState();
+  for (int channel : {game.kidsChannel, game.eatingChannel}) {
+    EXPECT_GT(channel, 1) << "a sample voice, not the music channel";
+    EXPECT_EQ(FSOUND_IsPlaying(channel), 1);
+    EXPECT_EQ(FSOUND_GetVolume(channel), 0);
+  }
+  EXPECT_NE(game.kidsChannel, game.eatingChannel);
+
+  const uint32_t title = MenuState.titleTexture, tiles = MenuState.tilesTexture;
+  const FSOUND_SAMPLE bounce = sndBounce;
+  const int kids = game.kidsChannel;
+  WriteText("config.eff", "config_vars {\n\tdifficulty = \"easy\"\n}\n");
+  LoadAssets();
+  EXPECT_EQ(MenuState.titleTexture, title);
+  EXPECT_EQ(MenuState.tilesTexture, tiles);
+  EXPECT_EQ(sndBounce, bounce);
+  EXPECT_EQ(game.kidsChannel, kids);
+  EXPECT_EQ(MenuState.difficulty, 2) << "the configuration is not read again";
+}
+
+TEST_F(AssetsTest, WithoutASoundDeviceTheGameRunsSilentKeepsTheVolumesAndSaysSoOnce) {
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  testing::internal::CaptureStderr();
+  LoadAssets();
+  LoadAssets();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(MenuState.soundEnabled, 0);
+  for (FSOUND_SAMPLE* h : kHandles) EXPECT_EQ(*h, 0);
+  // Silence comes from the switch; the player's volumes stay for the next WriteConfig.
+  EXPECT_EQ(MenuState.musicVolume, 200.0f);
+  EXPECT_EQ(MenuState.sfxVolume, 100.0f);
+  EXPECT_NE(said.find("silent"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+}
+
+TEST_F(AssetsTest, ShutDownEmptiesEveryModelAndClosesSound) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  WriteText("box.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\nf 1 2 3\nf 1 3 4\n");
+  const int32_t box = LoadMesh("box.obj");
+  ASSERT_EQ(GetMesh(box)->faceCount, 2);
+  LoadAssets();
+  ASSERT_EQ(FSOUND_IsPlaying(TheGameState().kidsChannel), 1);
+  ShutDown();
+  EXPECT_EQ(GetMesh(box)->faceCount, 0);
+  EXPECT_EQ(FSOUND_IsPlaying(TheGameState().kidsChannel), 0);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// "config.eff" as the game reads and writes it: the read rules, the written layout, unknown keys
+// kept in place, volumes rounded halves to even, and settings that survive a damaged file.
+#include "app/config.h"
+#include "app/menu_state.h"
+#include "data/eff_class.h"
+#include "engine/display.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app_folder.h"
+
+namespace {
+
+struct Settings {
+  int32_t bits, width, height, windowMode;
+  int difficulty;
+  float music, sfx;
+};
+
+void Apply(const Settings& s) {
+  DisplaySettings.bits = s.bits;
+  DisplaySettings.width = s.width;
+  DisplaySettings.height = s.height;
+  DisplaySettings.windowMode = s.windowMode;
+  MenuState.difficulty = static_cast<uint8_t>(s.difficulty);
+  MenuState.musicVolume = s.music;
+  MenuState.sfxVolume = s.sfx;
+}
+
+void Forget() { Apply({0, 0, 0, 0, 0, 0.0f, 0.0f}); }
+
+// What the game holds after reading the file back in.
+void ExpectHeld(const Settings& s) {
+  EXPECT_EQ(DisplaySettings.bits, s.bits);
+  EXPECT_EQ(DisplaySettings.width, s.width);
+  EXPECT_EQ(DisplaySettings.height, s.height);
+  EXPECT_EQ(DisplaySettings.windowMode, s.windowMode);
+  EXPECT_EQ(MenuState.difficulty, s.difficulty);
+  EXPECT_EQ(MenuState.musicVolume, s.music);
+  EXPECT_EQ(MenuState.sfxVolume, s.sfx);
+}
+
+std::string Value(const std::string& key) {
+  eff_class doc;
+  load(doc, "config.eff");
+  return getString(doc, key);
+}
+
+TEST(ConfigTest, ReadRulesForDifficultyAndVolumes) {
+  const struct {
+    const char* difficulty;  // nullptr: no line
+    int expected;
+  } difficulties[] = {
+      {"\"easy\"", 0}, {"\"med\"", 1},    {"\"hard\"", 2},    {"\"Hard\"", 0},
+      {"\"HARD\"", 0}, {"\"medium\"", 0}, {"\"med \"", 0},    {nullptr, 0},
+  };
+  TempFolder folder;
+  for (const auto& c : difficulties) {
+    SCOPED_TRACE(c.difficulty ? c.difficulty : "(none)");
+    WriteText("config.eff", std::string("config_vars {\n\tres_bits = 32\n") +
+                                (c.difficulty ? std::string("\tdifficulty = ") + c.difficulty + "\n" : "") +
+                                "}\n");
+    MenuState.difficulty = 2;
+    ReadConfig();
+    EXPECT_EQ(MenuState.difficulty, c.expected);
+  }
+
+  const struct {
+    const char* text;
+    float volume;
+  } volumes[] = {{"255", 255.0f}, {"0", 0.0f}, {"12.7", 12.0f}, {"300", 300.0f},
+                 {"-5", -5.0f},   {"loud", 0.0f}, {"&HFF", 255.0f}};
+  for (const auto& c : volumes) {
+    SCOPED_TRACE(c.text);
+    WriteText("config.eff", std::string("config_vars {\n\tmusicvol = ") + c.text +
+                                "\n\tsoundfxvol = " + c.text + "\n}\n");
+    ReadConfig();
+    EXPECT_EQ(MenuState.musicVolume, c.volume);  // read as written, not clamped
+    EXPECT_EQ(MenuState.sfxVolume, c.volume);
+  }
+}
+
+TEST(ConfigTest, WritingWithoutAFileGivesTheGamesLayout) {
+  TempFolder folder;
+  Apply({32, 800, 600, GLFW_WINDOW, 0, 255.0f, 255.0f});
+  WriteConfig();
+  EXPECT_EQ(ReadText("config.eff"),
+            "\r\nconfig_vars {\r\n\r\n\tres_bits = 32\r\n\tres_x = 800\r\n\tres_y = 600\r\n"
+            "\tfullscreen = \"NO\"\r\n\tdifficulty = \"easy\"\r\n\tmusicvol = 255\r\n"
+            "\tsoundfxvol = 255\r\n\r\n}\r\n");
+}
+
+TEST(ConfigTest, UnknownKeysKeepTheirValuesAndPlaces) {
+  TempFolder folder;
+  WriteText("config.eff",
+            "player {\n\tname = \"Ann Lee\"\n}\n"
+            "config_vars {\n\tres_x = 640\n\tgamma = 1.2\n\tmusicvol = 10\n\tres_bits = 16\n}\n"
+            "mods = \"none\"\n");
+  Apply({32, 800, 600, GLFW_FULLSCREEN, 1, 200.0f, 100.5f});
+  WriteConfig();
+  // Known keys stay where they stood; the ones the file lacked close the group, in write order.
+  EXPECT_EQ(ReadText("config.eff"),
+            "\r\nplayer {\r\n\r\n\tname = \"Ann Lee\"\r\n\r\n}\r\n"
+            "\r\nconfig_vars {\r\n\r\n\tres_x = 800\r\n\tgamma = 1.2\r\n\tmusicvol = 200\r\n"
+            "\tres_bits = 32\r\n\tres_y = 600\r\n\tfullscreen = \"YES\"\r\n"
+            "\tdifficulty = \"med\"\r\n\tsoundfxvol = 100\r\n\r\n}\r\n"
+            "\r\nmods = \"none\"\r\n");
+}
+
+TEST(ConfigTest, VolumesAreWrittenRoundedHalvesToEven) {
+  const struct {
+    float volume;
+    const char* written;
+  } cases[] = {{0.5f, "0"},     {1.5f, "2"},     {2.5f, "2"},    {127.5f, "128"},
+               {128.5f, "128"}, {254.5f, "254"}, {99.4f, "99"},  {99.6f, "100"},
+               {255.0f, "255"}, {0.0f, "0"}};
+  TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.volume);
+    Apply({32, 800, 600, GLFW_WINDOW, 0, c.volume, c.volume});
+    WriteConfig();
+    EXPECT_EQ(Value("config_vars:musicvol"), c.written);
+    EXPECT_EQ(Value("config_vars:soundfxvol"), c.written);
+  }
+}
+
+TEST(ConfigTest, WhatIsWrittenReadsBackTheSame) {
+  const Settings cases[] = {
+      {32, 800, 600, GLFW_WINDOW, 0, 255.0f, 255.0f},
+      {16, 1024, 768, GLFW_FULLSCREEN, 1, 0.0f, 17.0f},
+      {32, 640, 480, GLFW_WINDOW, 2, 128.0f, 0.0f},
+  };
+  TempFolder folder;
+  for (const Settings& s : cases) {
+    SCOPED_TRACE(s.difficulty);
+    Apply(s);
+    WriteConfig();
+    Forget();
+    ReadConfig();
+    ExpectHeld(s);
+  }
+}
+
+TEST(ConfigTest, AWindowModeOfNeitherKindLeavesTheFullScreenKeyAlone) {
+  TempFolder folder;
+  Apply({32, 800, 600, 0, 0, 1.0f, 1.0f});
+  WriteConfig();
+  EXPECT_EQ(ReadText("config.eff").find("fullscreen"), std::string::npos);
+  WriteText("config.eff", "config_vars {\n\tfullscreen = \"yes\"\n}\n");
+  WriteConfig();
+  EXPECT_EQ(Value("config_vars:fullscreen"), "yes");
+}
+
+TEST(ConfigTest, SettingsSurviveWhateverTheFileHeld) {
+  const struct {
+    const char* name;
+    std::string text;
+    const char* keptKey;  // an unknown key that must still read back, or nullptr
+    const char* keptValue;
+  } cases[] = {
+      {"group never closed", "config_vars {\n\tgamma = 1.2\n\tres_x = 640\n", "config_vars:gamma",
+       "1.2"},
+      {"keys spelt as paths at the top", "config_vars:res_x = 5\nconfig_vars:musicvol = 1\nx = 1\n",
+       "x", "1"},
+      {"stray closings", "}\n}\nconfig_vars {\n\tres_x = 1\n}\n}\n", nullptr, nullptr},
+      {"a value that opens a group", "config_vars {\n\tres_x = 64{\n\tgamma = 2\n}\n", nullptr,
+       nullptr},
+      {"the group nested elsewhere", "outer {\n\tconfig_vars {\n\t\tres_x = 3\n\t}\n}\n", nullptr,
+       nullptr},
+      {"binary bytes", std::string("\x89PNG\r\n\x1a\n\0\0{\xff}=\"\t:", 21) + "config_vars{\n",
+       nullptr, nullptr},
+  };
+  const Settings s{32, 800, 600, GLFW_WINDOW, 2, 77.0f, 66.0f};
+  TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteText("config.eff", c.text);
+    Apply(s);
+    WriteConfig();
+    Forget();
+    ReadConfig();
+    ExpectHeld(s);
+    if (c.keptKey) {
+      EXPECT_EQ(Value(c.keptKey), c.keptValue);
+    }
+    // The next write starts from what this one left and keeps it readable.
+    WriteConfig();
+    Forget();
+    ReadConfig();
+    ExpectHeld(s);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// The title menu's state machine driven frame by frame: scripted keys, a fake timer stepping
+// 1/32 s per frame, and a real window (its close button is one of the ways out).
+#include "app/menu_state.h"
+#include "app/title.h"
+#include "app/title_timers.h"
+#include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/timer.h"
+#include "engine/window.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "menu_window.h"
+
+namespace {
+
+constexpr double kStep = 1.0 / 32;  // exact in binary, so no frame lands on a debounce deadline
+double gNow = 0.0;
+double FakeNow() { return gNow; }
+
+int gHunts = 0;
+int gLoadingFramesAtHunt = -1;
+void CountHunt() {
+  ++gHunts;
+  gLoadingFramesAtHunt = MenuState.loadingFrames;
+}
+
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OpenMenuWindow()) GTEST_SKIP() << "needs a display";
+    opened_ = true;
+    gNow = 0.0;
+    SetSystemTimer(FakeNow);
+    MenuState = MenuStateRecord();
+    InitMenuState();
+    UseKeyTable(&keys_);
+    gHunts = 0;
+    gLoadingFramesAtHunt = -1;
+    SetHuntEntry(CountHunt);
+  }
+  void TearDown() override {
+    if (!opened_) return;
+    SetHuntEntry(nullptr);
+    UseKeyTable(nullptr);
+    SetSystemTimer(nullptr);
+    CloseMenuWindow();
+  }
+  void Frame() {
+    gNow += kStep;
+    TitleFrame();
+  }
+  void Hold(int key, bool down = true) { SetKey(keys_, key, down); }
+  void ReleaseAll() { keys_ = KeyTable(); }
+  // Lets any debounce run out without keys.
+  void Idle() {
+    ReleaseAll();
+    for (int i = 0; i < 12; ++i) Frame();
+  }
+
+  KeyTable keys_;
+  bool opened_ = false;
+};
+
+TEST_F(MenuTest, CursorWrapsAroundEachScreensItems) {
+  const struct {
+    int screen, start, key, expected;
+  } cases[] = {
+      {SCREEN_TITLE, 0, GLFW_KEY_UP, 3},    {SCREEN_TITLE, 3, GLFW_KEY_DOWN, 0},
+      {SCREEN_TITLE, 1, GLFW_KEY_DOWN, 2},  {SCREEN_TITLE, 2, GLFW_KEY_UP, 1},
+      {SCREEN_CONTROLS, 0, GLFW_KEY_UP, 0}, {SCREEN_CONTROLS, 0, GLFW_KEY_DOWN, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "screen " << c.screen << " from " << c.start);
+    Idle();
+    MenuState.screen = static_cast<uint8_t>(c.screen);
+    MenuState.selection[c.screen] = static_cast<int8_t>(c.start);
+    Hold(c.key);
+    Frame();
+    EXPECT_EQ(MenuState.selection[c.screen], c.expected);
+    EXPECT_EQ(MenuState.screen, c.screen);
+    EXPECT_EQ(MenuState.quit, 0);
+  }
+}
+
+
+TEST_F(MenuTest, HeldKeysRepeatEveryTwoTenthsForCursorAndThreeTenthsAfterConfirm) {
+  const struct {
+    const char* name;
+    int key;
+    int repeatFrames;  // first frame past the debounce, at 1/32 s per frame
+  } cases[] = {
+      {"down", GLFW_KEY_DOWN, 7},     // 0.2 s
+      {"enter", GLFW_KEY_ENTER, 10},  // 0.3 s: title -> controls -> title ...
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Idle();
+    MenuState.screen = SCREEN_TITLE;
+    MenuState.selection[SCREEN_TITLE] = 1;  // "Controls", so Enter goes back and forth
+    Hold(c.key);
+    std::vector<int> changes;
+    int lastSelection = MenuState.selection[SCREEN_TITLE], lastScreen = MenuState.screen;
+    for (int f = 0; f < 45; ++f) {
+      Frame();
+      if (MenuState.selection[SCREEN_TITLE] != lastSelection || MenuState.screen != lastScreen)
+        changes.push_back(f);
+      lastSelection = MenuState.selection[SCREEN_TITLE];
+      lastScreen = MenuState.screen;
+    }
+    ASSERT_GE(changes.size(), 4u);
+    EXPECT_EQ(changes[0], 0);
+    for (size_t i = 1; i < changes.size(); ++i) EXPECT_EQ(changes[i] - changes[i - 1], c.repeatFrames);
+    EXPECT_EQ(MenuState.quit, 0);
+  }
+}
+
+TEST_F(MenuTest, BeginHuntingDrawsFiveLoadingFramesThenHuntsAndComesBackToTheTitle) {
+  Idle();
+  MenuState.selection[SCREEN_TITLE] = 0;
+  Hold(GLFW_KEY_ENTER);
+  Frame();
+  ReleaseAll();
+  Hold(GLFW_KEY_ESCAPE);  // back has no handler on the loading screen
+  for (int drawn = 1; drawn <= 5; ++drawn) {
+    SCOPED_TRACE(drawn);
+    EXPECT_EQ(MenuState.screen, SCREEN_LOADING);
+    EXPECT_EQ(MenuState.loadingFrames, drawn);
+    EXPECT_EQ(gHunts, 0);
+    if (drawn < 5) Frame();
+  }
+  ReleaseAll();
+  Frame();
+  EXPECT_EQ(gHunts, 1);
+  EXPECT_EQ(gLoadingFramesAtHunt, 5);
+  EXPECT_EQ(MenuState.screen, SCREEN_TITLE);
+  EXPECT_EQ(MenuState.loadingFrames, 0);
+  EXPECT_EQ(MenuState.selection[SCREEN_TITLE], 0);
+  EXPECT_EQ(MenuState.quit, 0);
+
+  // Back from the hunt, a held Enter waits 0.3 s before it can start the next one.
+  Hold(GLFW_KEY_ENTER);
+  int framesToConfirm = 0;
+  while (MenuState.screen == SCREEN_TITLE && framesToConfirm < 20) {
+    Frame();
+    ++framesToConfirm;
+  }
+  EXPECT_EQ(framesToConfirm, 10);
+  EXPECT_EQ(MenuState.screen, SCREEN_LOADING);
+}
+
+TEST_F(MenuTest, WaysOutAndWaysBack) {
+  const struct {
+    const char* name;
+    int screen, selection, key;
+    int quit, screenAfter;
+  } cases[] = {
+      {"Run Home to Mommy, Enter", SCREEN_TITLE, 3, GLFW_KEY_ENTER, 1, SCREEN_TITLE},
+      {"Run Home to Mommy, space", SCREEN_TITLE, 3, GLFW_KEY_SPACE, 1, SCREEN_TITLE},
+      {"Esc on the title", SCREEN_TITLE, 1, GLFW_KEY_ESCAPE, 1, SCREEN_TITLE},
+      {"Controls", SCREEN_TITLE, 1, GLFW_KEY_ENTER, 0, SCREEN_CONTROLS},
+      {"Options", SCREEN_TITLE, 2, GLFW_KEY_SPACE, 0, SCREEN_OPTIONS},
+      {"left on the title", SCREEN_TITLE, 0, GLFW_KEY_LEFT, 0, SCREEN_TITLE},
+      {"Esc on the controls", SCREEN_CONTROLS, 0, GLFW_KEY_ESCAPE, 0, SCREEN_TITLE},
+      {"Enter on the controls", SCREEN_CONTROLS, 0, GLFW_KEY_ENTER, 0, SCREEN_TITLE},
+      {"Esc on the options", SCREEN_OPTIONS, 0, GLFW_KEY_ESCAPE, 0, SCREEN_TITLE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Idle();
+    MenuState.quit = 0;
+    MenuState.screen = static_cast<uint8_t>(c.screen);
+    MenuState.selection[c.screen] = static_cast<int8_t>(c.selection);
+    Hold(c.key);
+    Frame();
+    EXPECT_EQ(MenuState.quit, c.quit);
+    EXPECT_EQ(MenuState.screen, c.screenAfter);
+    EXPECT_EQ(gHunts, 0);
+  }
+}
+
+// The loop itself: it ends after the frame in which the player quit or the window closed. A
+// runaway loop is stopped by the fake timer closing the window.
+double FakeNowWithLimit() {
+  gNow += kStep;
+  if (gNow > 5.0 && GameWindow()) glfwSetWindowShouldClose(GameWindow(), 1);
+  return gNow;
+}
+
+TEST_F(MenuTest, TheLoopEndsInTheFrameThePlayerQuitsOrClosesTheWindow) {
+  const struct {
+    const char* name;
+    int key;  // 0: the window is closed instead
+  } cases[] = {{"Esc", GLFW_KEY_ESCAPE}, {"window closed", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Idle();
+    MenuState.quit = 0;
+    glfwSetWindowShouldClose(GameWindow(), 0);
+    if (c.key) Hold(c.key);
+    else glfwSetWindowShouldClose(GameWindow(), 1);
+    SetSystemTimer(FakeNowWithLimit);
+    const uint64_t before = FrameCounter;
+    TitleLoop();
+    SetSystemTimer(FakeNow);
+    EXPECT_EQ(FrameCounter - before, 1u);
+    EXPECT_EQ(MenuState.quit, 1);
+  }
+}
+
+TEST_F(MenuTest, PacingPeriodGrowsOnAFastMachineAndHalvesOnASlowOne) {
+  const struct {
+    const char* name;
+    double step;
+    bool grows;
+  } cases[] = {{"100 fps", 0.01, true}, {"20 fps", 0.05, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameClock clock, pacer;
+    FpsCounter fpsA, fpsB;
+    SetFrameWindow(fpsA, 1);
+    Set(pacer, 0, 0, 0.001, SetAlarm);
+    int rang = 0;
+    for (int f = 0; f < static_cast<int>(3.0 / c.step); ++f) {
+      gNow += c.step;
+      NextFrame();
+      const uint8_t due = StepLoopTimers(clock, fpsA, fpsB, pacer);
+      EXPECT_TRUE(due == 0 || due == 255);
+      rang += due == 255;
+    }
+    EXPECT_GT(rang, 0);
+    if (c.grows) {
+      EXPECT_GT(pacer.alarmTime, 0.005);
+    } else {
+      EXPECT_LT(pacer.alarmTime, 0.001);
+    }
+  }
+}
+
+}  // namespace
