@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,28 +77,59 @@ std::string ReadAll(const std::string& path) {
   return s.str();
 }
 
-// The top-level window whose _NET_WM_PID is `pid`, or 0.
-Window FindWindowOf(Display* dpy, pid_t pid) {
-  const Atom pidAtom = XInternAtom(dpy, "_NET_WM_PID", True);
-  if (pidAtom == None) return 0;
-  Window root, parent, *children = nullptr;
-  unsigned int count = 0;
-  Window found = 0;
-  if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count)) return 0;
-  for (unsigned int i = 0; i < count && !found; ++i) {
-    Atom type;
-    int format;
-    unsigned long items, after;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(dpy, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &after, &data) == Success &&
-        data && items == 1 && format == 32) {
-      if (static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid) found = children[i];
-    }
-    if (data) XFree(data);
+// Follows top-level windows from their creation and reports the first title the one made by
+// `pid` shows. The game renames its window once its assets are in, so the name must be caught
+// as it is made rather than looked up later.
+struct Watched {
+  Window window = 0;
+  std::string firstName;
+};
+
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }  // windows may vanish while looked at
+
+bool PidOf(Display* dpy, Window w, pid_t* pid) {
+  const Atom pidAtom = XInternAtom(dpy, "_NET_WM_PID", False);
+  Atom type;
+  int format;
+  unsigned long items, after;
+  unsigned char* data = nullptr;
+  bool ok = XGetWindowProperty(dpy, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                               &after, &data) == Success &&
+            data && items == 1 && format == 32;
+  if (ok) *pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+  if (data) XFree(data);
+  return ok;
+}
+
+void Inspect(Display* dpy, Window w, pid_t pid, Watched& seen) {
+  pid_t owner = 0;
+  if (!seen.firstName.empty() || !PidOf(dpy, w, &owner) || owner != pid) return;
+  seen.window = w;
+  char* name = nullptr;
+  if (XFetchName(dpy, w, &name) && name) {
+    seen.firstName = name;
+    XFree(name);
   }
-  if (children) XFree(children);
-  return found;
+}
+
+Watched WatchForWindow(Display* dpy, pid_t pid, double seconds) {
+  Watched seen;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (seen.firstName.empty() && std::chrono::steady_clock::now() < until) {
+    while (XPending(dpy) && seen.firstName.empty()) {
+      XEvent e;
+      XNextEvent(dpy, &e);
+      if (e.type == CreateNotify && e.xcreatewindow.parent == DefaultRootWindow(dpy)) {
+        XSelectInput(dpy, e.xcreatewindow.window, PropertyChangeMask);
+        XSync(dpy, False);
+        Inspect(dpy, e.xcreatewindow.window, pid, seen);
+      } else if (e.type == PropertyNotify) {
+        Inspect(dpy, e.xproperty.window, pid, seen);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return seen;
 }
 
 // What a window manager's close button does: a WM_DELETE_WINDOW message to the window.
@@ -117,19 +149,20 @@ void AskToClose(Display* dpy, Window w) {
 TEST(StartTest, OpensTheLoadingWindowAndEndsCleanlyWhenItIsClosed) {
   Display* dpy = XOpenDisplay(nullptr);
   ASSERT_NE(dpy, nullptr) << "this test needs a display";
+  XSetErrorHandler(IgnoreXErrors);
+  XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
+  XSync(dpy, False);
   GameRun run = Start(kConfig);
   ASSERT_GT(run.pid, 0);
 
-  Window w = 0;
-  for (int i = 0; i < 500 && !w; ++i) {  // up to 10 s, for slow sanitizer builds
-    w = FindWindowOf(dpy, run.pid);
-    if (!w) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const Watched seen = WatchForWindow(dpy, run.pid, 20.0);  // slow sanitizer builds too
+  const Window w = seen.window;
+  if (w == 0) {
+    kill(run.pid, SIGKILL);
+    waitpid(run.pid, nullptr, 0);
+    FAIL() << "no window: " << ReadAll(run.dir + "/stderr.txt");
   }
-  ASSERT_NE(w, 0u) << ReadAll(run.dir + "/stderr.txt");
-  char* name = nullptr;
-  ASSERT_TRUE(XFetchName(dpy, w, &name));
-  EXPECT_STREQ(name, "Loading...");
-  XFree(name);
+  EXPECT_EQ(seen.firstName, "Loading...");
   XWindowAttributes attrs;
   ASSERT_TRUE(XGetWindowAttributes(dpy, w, &attrs));
   EXPECT_EQ(attrs.width, 800);
