@@ -6,8 +6,9 @@
 //                         part never removes; the kind rules (actor_rules.h) may.
 //   ActorStep             what one step works on between integration and the final store:
 //                         the new position and velocity and whether the line map was hit.
-//   CollideLineMap(gs, actor, step)       the collision against every segment, skipping the
-//                         probe tests that cannot succeed.
+//   CollideLineMap(gs, actor, step)       the collision against the line map, visiting only
+//                         the segments near the move (line_map_index.h) and skipping the probe
+//                         tests that cannot succeed.
 //   CollideLineMapPlain(gs, actor, step)  the same as the plain loop over every segment and
 //                         every probe; kept as the reference that tests and the benchmark hold
 //                         the fast one to (both give identical results and random draws).

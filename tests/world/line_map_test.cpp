@@ -1,4 +1,5 @@
 // The line map: merging, snapping, end-point order, growth, sorting and building from a mesh.
+#include <string>
 #include <vector>
 
 #include "world/line_map.h"
@@ -132,6 +133,23 @@ TEST_F(LineMapTest, CornersOutsideTheVertexArrayAreSkipped) {
   mesh.faceCount = 5;  // claims more faces than it holds
   BuildLineMapFromMesh(*gs, mesh);
   EXPECT_EQ(gs->segmentCount, 3);
+}
+
+TEST_F(LineMapTest, OversizedMeshesAreCutWithAWarning) {
+  Mesh mesh;
+  mesh.vertices = {Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(1, 1, 0), Vec3(5, 5, 0)};
+  mesh.vertexCount = 4;
+  Face same, last;
+  same.vertex[0] = 0, same.vertex[1] = 1, same.vertex[2] = 2;
+  last.vertex[0] = 3, last.vertex[1] = 1, last.vertex[2] = 2;
+  mesh.faces.assign(LINE_MAP_MAX_FACES, same);
+  mesh.faces.push_back(last);  // one past the limit: never read
+  mesh.faceCount = static_cast<std::int32_t>(mesh.faces.size());
+  ::testing::internal::CaptureStderr();
+  BuildLineMapFromMesh(*gs, mesh);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(gs->segmentCount, 3);
+  EXPECT_NE(err.find("8192"), std::string::npos) << err;
 }
 
 }  // namespace
