@@ -423,8 +423,8 @@ def background_obj(lay):
     def material_of(c, r):
         ch = lay.at(c, r)
         tile = SOLID.get(ch, "rock")
-        if tile == "earth" and not lay.solid(c, r - 1) and r > 0:
-            return "grass"
+        if tile == "earth" and sky and not lay.solid(c, r - 1) and r > 0:
+            return "grass"  # grass only grows under the open sky
         return tile
 
     def solid_x(c, r):
