@@ -100,10 +100,18 @@ std::vector<unsigned char> ListCodes(const BitmapFont& font, const std::string& 
 }
 
 void CallLists(const BitmapFont& font, const std::string& text) {
-  const std::vector<unsigned char> codes = ListCodes(font, text);
-  if (codes.empty() || font.listBase == 0) return;
+  if (text.empty() || font.listBase == 0) return;
   glListBase(font.listBase);
-  glCallLists(static_cast<GLsizei>(codes.size()), GL_UNSIGNED_BYTE, codes.data());
+  bool allKnown = true;
+  for (unsigned char c : text) allKnown = allKnown && HasGlyph(font, c);
+  if (allKnown) {  // the usual case: the game's fonts cover every byte value
+    glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
+    return;
+  }
+  const std::vector<unsigned char> codes = ListCodes(font, text);
+  if (!codes.empty()) {
+    glCallLists(static_cast<GLsizei>(codes.size()), GL_UNSIGNED_BYTE, codes.data());
+  }
 }
 
 }  // namespace
