@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <memory>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 const uint8_t kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
@@ -66,6 +70,20 @@ uint8_t* DecodePng(const uint8_t* data, size_t size, int format) {
   uint8_t* pixels = PngDecode(png, format);
   PngRelease(png);
   return pixels;
+}
+
+uint8_t* PngAllocate(size_t size) {
+  uint8_t* p = static_cast<uint8_t*>(std::malloc(size));
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  // Only the whole 2 MiB pages inside the buffer; a refusal just leaves normal pages.
+  constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
+  if (p && size >= 2 * kHugePage) {
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + size) & ~(kHugePage - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+  }
+#endif
+  return p;
 }
 
 void FreePng(uint8_t* pixels) { std::free(pixels); }

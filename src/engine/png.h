@@ -85,6 +85,17 @@ void PngRelease(PngDecoder& png);
 int PngUnfilterRow(int filterType, uint8_t* row, const uint8_t* prev, size_t length,
                    uint32_t bytesPerPixel);
 
+// Undoes the filters of `count` consecutive rows in place. `rows` points at the first row's
+// filter byte and each row is `rowBytes` long, filter byte included; `prev` is the unfiltered
+// row above the first (all zeros at the top of a pass). Returns 0 when any row has an unknown
+// filter type, -1 otherwise. Several rows at once let 3- and 4-byte pixels be done in step.
+int PngUnfilterRows(uint8_t* rows, size_t rowBytes, uint32_t count, const uint8_t* prev,
+                    uint32_t bytesPerPixel);
+
+// Allocates `size` uninitialised bytes that FreePng releases. Large buffers are offered huge
+// pages where the system has them, so filling them costs far fewer page faults.
+uint8_t* PngAllocate(size_t size);
+
 int PngGetSize(const std::string& path, uint32_t& width, uint32_t& height);
 int PngGetSizeFromMemory(const uint8_t* bytes, size_t size, uint32_t& width, uint32_t& height);
 uint8_t* LoadPng(const std::string& path, int format);

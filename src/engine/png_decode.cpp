@@ -196,7 +196,9 @@ uint8_t* PngDecode(PngDecoder& png, int format) {
   // Under PNG_MAX_SIDE all of these stay below 2^31.
   const uint64_t pitch = format == 2 ? (uint64_t(width) * 4 + 31) / 32 * 32 : uint64_t(width) * 4;
   const uint64_t header = format == 1 ? 4 : format == 2 ? 32 : 0;
-  uint8_t* out = static_cast<uint8_t*>(std::calloc(size_t(header + pitch * height), 1));
+  // The passes write every pixel, so only the bytes no pixel covers (format 2's row padding)
+  // are zeroed here; the buffer reads as zero-filled without a pass over all of it.
+  uint8_t* out = PngAllocate(size_t(header + pitch * height));
   if (!out) return nullptr;
   if (format == 1) {
     PutLe16(out, width * 8 + 4);
@@ -204,6 +206,12 @@ uint8_t* PngDecode(PngDecoder& png, int format) {
   } else if (format == 2) {
     const uint32_t words[8] = {7, 4, width, height, uint32_t(pitch), 0, 0, 0};
     for (int i = 0; i < 8; ++i) PutLe32(out + 4 * i, words[i]);
+    const size_t padding = size_t(pitch) - size_t(width) * 4;
+    if (padding > 0) {
+      for (uint32_t y = 0; y < height; ++y) {
+        std::memset(out + 32 + y * pitch + size_t(width) * 4, 0, padding);
+      }
+    }
   }
 
   RowSource source;
@@ -224,30 +232,33 @@ uint8_t* PngDecode(PngDecoder& png, int format) {
   // Unfiltered in place, so the inflated data is spent: a second call gives null.
   uint8_t* data = png.imageData;
   png.valid = 0;
-  const size_t bpp = png.bytesPerPixel;
+  const uint32_t bpp = png.bytesPerPixel;
   for (int p = 0; p < passCount; ++p) {
     const PngPass& pass = passes[p];
     if (pass.width == 0) continue;
-    const size_t length = size_t(pass.rowBytes - 1);
     const uint8_t* prev = zeros.data();
-    for (uint32_t r = 0; r < pass.rows; ++r, data += pass.rowBytes) {
-      uint8_t* row = data + 1;
-      if (!PngUnfilterRow(data[0], row, prev, length, uint32_t(bpp))) {
+    // Rows are unfiltered four at a time and converted while they are still in cache.
+    for (uint32_t r = 0; r < pass.rows;) {
+      const uint32_t count = pass.rows - r < 4 ? pass.rows - r : 4;
+      if (!PngUnfilterRows(data, size_t(pass.rowBytes), count, prev, uint32_t(bpp))) {
         std::free(out);
         return nullptr;
       }
-      prev = row;
-      const uint64_t y = pass.yStart + uint64_t(r) * pass.yStep;
-      uint8_t* dst = format == 3 ? out + (height - 1 - y) * pitch : out + header + y * pitch;
-      if (!png.interlace) {
-        convert(source, row, dst, pass.width);
-        continue;
-      }
-      convert(source, row, scratch.data(), pass.width);
-      uint8_t* at = dst + size_t(pass.xStart) * 4;
-      const size_t step = size_t(pass.xStep) * 4;
-      for (uint32_t x = 0; x < pass.width; ++x, at += step) {
-        std::memcpy(at, scratch.data() + size_t(x) * 4, 4);
+      for (uint32_t k = 0; k < count; ++k, ++r, data += pass.rowBytes) {
+        const uint8_t* row = data + 1;
+        prev = row;
+        const uint64_t y = pass.yStart + uint64_t(r) * pass.yStep;
+        uint8_t* dst = format == 3 ? out + (height - 1 - y) * pitch : out + header + y * pitch;
+        if (!png.interlace) {
+          convert(source, row, dst, pass.width);
+          continue;
+        }
+        convert(source, row, scratch.data(), pass.width);
+        uint8_t* at = dst + size_t(pass.xStart) * 4;
+        const size_t step = size_t(pass.xStep) * 4;
+        for (uint32_t x = 0; x < pass.width; ++x, at += step) {
+          std::memcpy(at, scratch.data() + size_t(x) * 4, 4);
+        }
       }
     }
   }

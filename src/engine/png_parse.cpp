@@ -151,7 +151,7 @@ bool InflateImage(PngDecoder& png) {
   // Room for 1.2 times the expected size (plus slack) lets a stream that inflates to too much
   // show itself as a wrong size rather than a full buffer; round(expected * 1.2 + 12) exactly.
   const uint64_t capacity = (expected * 12 + 125) / 10;
-  uint8_t* inflated = static_cast<uint8_t*>(std::malloc(size_t(capacity)));
+  uint8_t* inflated = PngAllocate(size_t(capacity));
   bool ok = false;
   if (inflated) {
     uLongf outSize = uLongf(capacity);

@@ -134,6 +134,122 @@ void UnfilterPaethSse(uint8_t* __restrict row, const uint8_t* __restrict prev, s
     c = b;
   }
 }
+
+// Four rows at once, each one pixel behind the row above it, so that every pixel's left,
+// above and up-left neighbours are final when it is reached. The four dependency chains
+// (left pixel -> prediction -> pixel) then run side by side instead of one after another,
+// which is what limits a single row's Paeth and Average. Rows 0 and 1 share one register
+// (16-bit lanes, one pixel per half), rows 2 and 3 another. Lanes of a row that has not
+// started yet see zeros everywhere and so stay zero, which is exactly the "no left
+// neighbour" start of that row.
+struct Wavefront {
+  uint8_t* rows[4];
+  const uint8_t* prev;
+  ptrdiff_t width;  // pixels per row
+  __m128i out0, out1;    // last pixels of rows 0/1 and 2/3
+  __m128i above0, above1;  // their "above" neighbours, the next step's up-left ones
+  __m128i sub[2], up[2], avg[2], paeth[2];  // per register: which half uses which filter
+};
+
+// Loads pixel p of a row widened to 16-bit lanes, or zeros when p is outside the row. Inside
+// the row a three-byte pixel is read as four bytes where a next pixel follows; the extra lane
+// is never stored.
+template <size_t kBpp, bool kEdge>
+inline __m128i LoadWide(const uint8_t* row, ptrdiff_t p, ptrdiff_t width) {
+  if (kEdge && (p < 0 || p >= width)) return _mm_setzero_si128();
+  __m128i x;
+  if (kBpp == 4 || (!kEdge || p + 1 < width)) {
+    uint32_t v;
+    std::memcpy(&v, row + p * ptrdiff_t(kBpp), 4);
+    x = _mm_cvtsi32_si128(int(v));
+  } else {
+    x = LoadPixel<kBpp>(row + p * ptrdiff_t(kBpp));
+  }
+  return _mm_unpacklo_epi8(x, _mm_setzero_si128());
+}
+
+template <size_t kBpp, bool kEdge>
+inline void StoreNarrow(uint8_t* row, ptrdiff_t p, ptrdiff_t width, __m128i bytes) {
+  if (kEdge && (p < 0 || p >= width)) return;
+  StorePixel<kBpp>(row + p * ptrdiff_t(kBpp), bytes);
+}
+
+inline __m128i Predict(__m128i a, __m128i b, __m128i c, const __m128i& sub, const __m128i& up,
+                       const __m128i& avg, const __m128i& paeth) {
+  const __m128i bc = _mm_sub_epi16(b, c);
+  const __m128i ac = _mm_sub_epi16(a, c);
+  const __m128i pa = Abs16(bc);
+  const __m128i pb = Abs16(ac);
+  const __m128i pc = Abs16(_mm_add_epi16(bc, ac));
+  const __m128i notA = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
+  const __m128i bOrC = Select(_mm_cmpgt_epi16(pb, pc), c, b);
+  const __m128i nearest = Select(notA, bOrC, a);
+  const __m128i mean = _mm_srli_epi16(_mm_add_epi16(a, b), 1);
+  return _mm_or_si128(_mm_or_si128(_mm_and_si128(sub, a), _mm_and_si128(up, b)),
+                      _mm_or_si128(_mm_and_si128(avg, mean), _mm_and_si128(paeth, nearest)));
+}
+
+template <size_t kBpp, bool kEdge>
+inline void WavefrontStep(Wavefront& w, ptrdiff_t s) {
+  const __m128i lowBytes = _mm_set1_epi16(0xFF);
+  const __m128i fromPrev = LoadWide<kBpp, kEdge>(w.prev, s, w.width);
+  const __m128i b0 = _mm_unpacklo_epi64(fromPrev, w.out0);
+  const __m128i b1 = _mm_castpd_si128(
+      _mm_shuffle_pd(_mm_castsi128_pd(w.out0), _mm_castsi128_pd(w.out1), 1));
+  const __m128i x0 = _mm_unpacklo_epi64(LoadWide<kBpp, kEdge>(w.rows[0], s, w.width),
+                                        LoadWide<kBpp, kEdge>(w.rows[1], s - 1, w.width));
+  const __m128i x1 = _mm_unpacklo_epi64(LoadWide<kBpp, kEdge>(w.rows[2], s - 2, w.width),
+                                        LoadWide<kBpp, kEdge>(w.rows[3], s - 3, w.width));
+  const __m128i o0 = _mm_and_si128(
+      _mm_add_epi16(x0, Predict(w.out0, b0, w.above0, w.sub[0], w.up[0], w.avg[0], w.paeth[0])),
+      lowBytes);
+  const __m128i o1 = _mm_and_si128(
+      _mm_add_epi16(x1, Predict(w.out1, b1, w.above1, w.sub[1], w.up[1], w.avg[1], w.paeth[1])),
+      lowBytes);
+  w.above0 = b0;
+  w.above1 = b1;
+  w.out0 = o0;
+  w.out1 = o1;
+  const __m128i n0 = _mm_packus_epi16(o0, o0);
+  const __m128i n1 = _mm_packus_epi16(o1, o1);
+  StoreNarrow<kBpp, kEdge>(w.rows[0], s, w.width, n0);
+  StoreNarrow<kBpp, kEdge>(w.rows[1], s - 1, w.width, _mm_srli_si128(n0, 4));
+  StoreNarrow<kBpp, kEdge>(w.rows[2], s - 2, w.width, n1);
+  StoreNarrow<kBpp, kEdge>(w.rows[3], s - 3, w.width, _mm_srli_si128(n1, 4));
+}
+
+inline __m128i HalfMask(int lowFilter, int highFilter, int filter) {
+  const int64_t low = lowFilter == filter ? -1 : 0;
+  const int64_t high = highFilter == filter ? -1 : 0;
+  return _mm_set_epi64x(high, low);
+}
+
+// `rows` starts at the first row's filter byte; the four filter types are known to be valid.
+template <size_t kBpp>
+void UnfilterFourRows(uint8_t* rows, size_t rowBytes, const uint8_t* prev) {
+  Wavefront w;
+  int filters[4];
+  for (int j = 0; j < 4; ++j) {
+    filters[j] = rows[size_t(j) * rowBytes];
+    w.rows[j] = rows + size_t(j) * rowBytes + 1;
+  }
+  w.prev = prev;
+  w.width = ptrdiff_t((rowBytes - 1) / kBpp);
+  w.out0 = w.out1 = w.above0 = w.above1 = _mm_setzero_si128();
+  for (int r = 0; r < 2; ++r) {
+    w.sub[r] = HalfMask(filters[2 * r], filters[2 * r + 1], 1);
+    w.up[r] = HalfMask(filters[2 * r], filters[2 * r + 1], 2);
+    w.avg[r] = HalfMask(filters[2 * r], filters[2 * r + 1], 3);
+    w.paeth[r] = HalfMask(filters[2 * r], filters[2 * r + 1], 4);
+  }
+  // Steps where every row is inside its pixels and no row is at its last pixel run unchecked.
+  const ptrdiff_t steps = w.width + 3;
+  const ptrdiff_t plainEnd = w.width - 1;
+  ptrdiff_t s = 0;
+  for (; s < 3 && s < steps; ++s) WavefrontStep<kBpp, true>(w, s);
+  for (; s < plainEnd; ++s) WavefrontStep<kBpp, false>(w, s);
+  for (; s < steps; ++s) WavefrontStep<kBpp, true>(w, s);
+}
 #endif
 
 template <size_t kBpp>
@@ -189,4 +305,42 @@ int PngUnfilterRow(int filterType, uint8_t* row, const uint8_t* prev, size_t len
     case 8: return Unfilter<8>(filterType, row, prev, length);
     default: return 0;
   }
+}
+
+int PngUnfilterRows(uint8_t* rows, size_t rowBytes, uint32_t count, const uint8_t* prev,
+                    uint32_t bytesPerPixel) {
+  if (rowBytes == 0) return count == 0 ? -1 : 0;
+  for (uint32_t j = 0; j < count; ++j) {
+    if (rows[size_t(j) * rowBytes] > 4) return 0;
+  }
+  const size_t length = rowBytes - 1;
+  uint32_t j = 0;
+#if defined(__SSE2__)
+  if ((bytesPerPixel == 3 || bytesPerPixel == 4) && length % bytesPerPixel == 0) {
+    while (j + 4 <= count) {
+      uint8_t* group = rows + size_t(j) * rowBytes;
+      // Only Average and Paeth are held up by their left neighbour enough to gain from the
+      // wavefront; a row of None, Sub or Up goes faster on its own.
+      if (group[0] < 3) {
+        if (!PngUnfilterRow(group[0], group + 1, prev, length, bytesPerPixel)) return 0;
+        prev = group + 1;
+        ++j;
+        continue;
+      }
+      j += 4;
+      if (bytesPerPixel == 3) {
+        UnfilterFourRows<3>(group, rowBytes, prev);
+      } else {
+        UnfilterFourRows<4>(group, rowBytes, prev);
+      }
+      prev = group + 3 * rowBytes + 1;
+    }
+  }
+#endif
+  for (; j < count; ++j) {
+    uint8_t* row = rows + size_t(j) * rowBytes;
+    if (!PngUnfilterRow(row[0], row + 1, prev, length, bytesPerPixel)) return 0;
+    prev = row + 1;
+  }
+  return -1;
 }

@@ -1,0 +1,74 @@
+// Row unfiltering against a plain byte-by-byte reference, for every pixel size and filter mix.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "engine/png.h"
+
+namespace {
+
+int ReferencePaeth(int a, int b, int c) {
+  const int p = a + b - c;
+  const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  if (pa <= pb && pa <= pc) return a;
+  if (pb <= pc) return b;
+  return c;
+}
+
+// rows: count rows of rowBytes, filter byte first; the row above the first is zeros.
+void ReferenceUnfilter(std::vector<uint8_t>& rows, size_t rowBytes, size_t count, size_t bpp) {
+  const size_t length = rowBytes - 1;
+  for (size_t r = 0; r < count; ++r) {
+    uint8_t* row = &rows[r * rowBytes + 1];
+    const uint8_t* above = r > 0 ? &rows[(r - 1) * rowBytes + 1] : nullptr;
+    const int filter = row[-1];
+    for (size_t i = 0; i < length; ++i) {
+      const int a = i >= bpp ? row[i - bpp] : 0;
+      const int b = above ? above[i] : 0;
+      const int c = (above && i >= bpp) ? above[i - bpp] : 0;
+      int predicted = 0;
+      if (filter == 1) predicted = a;
+      if (filter == 2) predicted = b;
+      if (filter == 3) predicted = (a + b) / 2;
+      if (filter == 4) predicted = ReferencePaeth(a, b, c);
+      row[i] = uint8_t(row[i] + predicted);
+    }
+  }
+}
+
+TEST(PngUnfilter, MatchesReferenceForEveryPixelSizeAndFilterMix) {
+  std::mt19937 random(1234);
+  for (uint32_t bpp : {1u, 2u, 3u, 4u, 6u, 8u}) {
+    for (size_t width = 1; width <= 21; width += 4) {
+      for (uint32_t count = 1; count <= 9; ++count) {
+        // Narrow sample ranges make Paeth ties (left, then above, then up-left) common.
+        for (int range : {4, 256}) {
+          const size_t rowBytes = width * bpp + 1;
+          std::vector<uint8_t> rows(rowBytes * count);
+          for (size_t i = 0; i < rows.size(); ++i) rows[i] = uint8_t(random() % range);
+          for (uint32_t r = 0; r < count; ++r) rows[r * rowBytes] = uint8_t(random() % 5);
+          std::vector<uint8_t> want = rows;
+          ReferenceUnfilter(want, rowBytes, count, bpp);
+          const std::vector<uint8_t> zeros(rowBytes, 0);
+          ASSERT_EQ(PngUnfilterRows(rows.data(), rowBytes, count, zeros.data(), bpp), -1);
+          ASSERT_EQ(rows, want) << "bpp " << bpp << " width " << width << " rows " << count
+                                << " range " << range;
+        }
+      }
+    }
+  }
+}
+
+TEST(PngUnfilter, UnknownFilterTypeAnywhereFails) {
+  for (uint32_t bad = 0; bad < 6; ++bad) {
+    const size_t rowBytes = 4 * 3 + 1;
+    std::vector<uint8_t> rows(rowBytes * 6, 1);
+    for (uint32_t r = 0; r < 6; ++r) rows[r * rowBytes] = r == bad ? 5 : 4;
+    const std::vector<uint8_t> zeros(rowBytes, 0);
+    EXPECT_EQ(PngUnfilterRows(rows.data(), rowBytes, 6, zeros.data(), 4), 0) << "row " << bad;
+  }
+}
+
+}  // namespace
