@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -418,7 +419,8 @@ TEST_F(ContentTest, DefaultConfigurationOpensAWindowedGame) {
 
 // The committed files are exactly what the generator makes from the sources in tools/content.
 TEST_F(ContentTest, GeneratorRemakesTheCommittedFiles) {
-  const fs::path out = fs::path(::testing::TempDir()) / "gm_content_regen";
+  const fs::path out =
+      fs::path(::testing::TempDir()) / ("gm_content_regen_" + std::to_string(getpid()));
   std::error_code ec;
   fs::remove_all(out, ec);
   ASSERT_EQ(RunCommand("/usr/bin/python3 tools/content/generate.py --out '" + out.string() + "'"), 0);
