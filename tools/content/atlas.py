@@ -47,8 +47,6 @@ BACKGROUND_TILES = {
     "candles": (128, 256, 64, 64),
     "window": (192, 256, 64, 64),
     "chapel": (0, 320, 64, 64),
-    "bones": (64, 320, 64, 64),
-    "roots": (128, 320, 64, 32),
 }
 
 # Palette: a dark, bloody look with pale faces so sprites pop against the dim levels.
@@ -788,23 +786,6 @@ def paint_background_tile(name):
         d.line((32, 6, 32, 63), fill=(30, 30, 34, 255), width=2)
         d.line((14, 34, 50, 34), fill=(30, 30, 34, 255), width=2)
         d.line((14, 48, 50, 48), fill=(30, 30, 34, 255), width=2)
-    elif name == "bones":
-        d.rectangle((0, 0, 63, 63), fill=(70, 60, 50, 255))
-        for _ in range(18):
-            x, y = rng.randint(0, 63), rng.randint(0, 63)
-            a = rng.uniform(0, 3.14)
-            dx, dy = math.cos(a) * 9, math.sin(a) * 9
-            d.line((x - dx, y - dy, x + dx, y + dy), fill=BONE_SHADE, width=3)
-        speckle(img, 8, 0.15)
-    elif name == "roots":
-        img, d = canvas(64, 32)
-        for _ in range(9):
-            x = rng.randint(0, 63)
-            pts = [(x, 0)]
-            for k in range(1, 5):
-                pts.append((pts[-1][0] + rng.randint(-4, 4), k * rng.randint(5, 8)))
-            d.line(pts, fill=(90, 64, 40, 255), width=2)
-        return img
     return img
 
 
