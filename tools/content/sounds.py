@@ -142,6 +142,9 @@ def cock(rng):
 def add_wrapped(buf, sig, at):
     """Adds sig into the loop buffer starting at sample at, wrapping past the end."""
     n = len(buf)
+    sig = np.array(sig, dtype=float)
+    tail = min(len(sig), int(0.01 * RATE))  # cut notes end in a short fade, never a click
+    sig[len(sig) - tail:] *= np.linspace(1, 0, tail)
     idx = (np.arange(len(sig)) + at) % n
     np.add.at(buf, idx, sig)
 
