@@ -30,7 +30,6 @@ class Layout:
         self.dialog_at = None
         self.lines = []
         self.grid = []
-        self.comments = []
 
     @property
     def rows(self):

@@ -3,6 +3,7 @@
 # Everything here is deterministic: the only randomness is a seeded random.Random that each
 # painter makes for itself, so the same sources always give the same bytes.
 
+import math
 import random
 
 from PIL import Image, ImageDraw
@@ -81,7 +82,6 @@ def blot(draw, rng, cx, cy, r, colour, drops=6):
     for _ in range(drops):
         a = rng.uniform(0, 6.283)
         d = r * rng.uniform(1.1, 1.9)
-        import math
         dx, dy = math.cos(a) * d, math.sin(a) * d
         rr = max(1, r * rng.uniform(0.08, 0.2))
         draw.ellipse((cx + dx - rr, cy + dy - rr, cx + dx + rr, cy + dy + rr), fill=colour)

@@ -8,7 +8,6 @@
 import argparse
 import math
 import os
-import sys
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
