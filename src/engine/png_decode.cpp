@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Widest image format 1 can describe: its header keeps the width in 13 bits.
@@ -34,7 +38,17 @@ inline void Put(uint8_t* d, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 void ConvertIndexed(const RowSource& s, const uint8_t* src, uint8_t* dst, uint32_t count) {
   if (s.bitDepth == 8) {
-    for (uint32_t x = 0; x < count; ++x) std::memcpy(dst + 4 * x, s.lut[src[x]], 4);
+    uint32_t x = 0;
+#if defined(__SSE2__)
+    // Four table words per 16-byte store: one store per pixel is what held this loop back.
+    for (; x + 4 <= count; x += 4) {
+      uint32_t w[4];
+      for (int k = 0; k < 4; ++k) std::memcpy(&w[k], s.lut[src[x + k]], 4);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * x),
+                       _mm_set_epi32(int(w[3]), int(w[2]), int(w[1]), int(w[0])));
+    }
+#endif
+    for (; x < count; ++x) std::memcpy(dst + 4 * x, s.lut[src[x]], 4);
     return;
   }
   // Samples sit most significant first; padding bits past `count` give no pixels.
