@@ -401,6 +401,27 @@ TEST_F(ContentTest, SoundsAreValidOggVorbisAndSmall) {
   EXPECT_LT(total, 4u << 20);
 }
 
+// The four streams that play in a loop must join end to start without a jump: the step from the
+// last sample to the first is no bigger than the biggest step inside the sound.
+TEST_F(ContentTest, LoopingSoundsJoinWithoutAClick) {
+  const fs::path raw = fs::path(::testing::TempDir()) / ("gm_loop_" + std::to_string(getpid()) + ".raw");
+  for (const char* name : {"zombie_eating", "zombie_kids", "eerie", "song0"}) {
+    const std::string path = std::string("data/sounds/") + name + ".ogg";
+    SCOPED_TRACE(path);
+    ASSERT_EQ(RunCommand("sox '" + path + "' -t raw -e signed -b 16 -c 1 '" + raw.string() + "' 2>/dev/null"), 0);
+    std::ifstream in(raw, std::ios::binary);
+    std::vector<int16_t> s;
+    int16_t v;
+    while (in.read(reinterpret_cast<char*>(&v), sizeof v)) s.push_back(v);
+    ASSERT_GT(s.size(), 22050u) << "a loop shorter than a second";
+    int biggest = 0;
+    for (size_t i = 1; i < s.size(); ++i) biggest = std::max(biggest, std::abs(s[i] - s[i - 1]));
+    EXPECT_LE(std::abs(s.front() - s.back()), biggest);
+  }
+  std::error_code ec;
+  fs::remove(raw, ec);
+}
+
 TEST_F(ContentTest, DefaultConfigurationOpensAWindowedGame) {
   eff_class doc;
   load(doc, "data/config.default.eff");
