@@ -1,0 +1,391 @@
+// The game as a player meets it: the real binary on a virtual display of its own, in a folder
+// holding a "config.eff" and the game's data; keys from xdotool, screenshots from ImageMagick's
+// import, and the window closed the way a window manager's close button does it.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kW = 800, kH = 600;
+const std::string kGame = std::string(GM_BINARY_DIR) + "/bin/ghoulmarch";
+const char kConfig[] =
+    "\r\nconfig_vars {\r\n\r\n\tres_bits = 32\r\n\tres_x = 800\r\n\tres_y = 600\r\n"
+    "\tfullscreen = \"NO\"\r\n\tdifficulty = \"easy\"\r\n\tmusicvol = 0\r\n\tsoundfxvol = 0\r\n"
+    "\r\n}\r\n";
+
+using Clock = std::chrono::steady_clock;
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[256];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+struct Image {
+  std::vector<unsigned char> rgb;  // kW x kH, rows from the top
+  bool ok() const { return rgb.size() == static_cast<size_t>(kW) * kH * 3; }
+  const unsigned char* at(int x, int y) const { return &rgb[(static_cast<size_t>(y) * kW + x) * 3]; }
+};
+
+// Pixels of the rectangle that differ between two images.
+int Differ(const Image& a, const Image& b, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += std::memcmp(a.at(x, y), b.at(x, y), 3) != 0;
+  return n;
+}
+int Differ(const Image& a, const Image& b) { return Differ(a, b, 0, 0, kW, kH); }
+
+// Nearly white pixels of the rectangle: the menu's text.
+int White(const Image& a, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const unsigned char* p = a.at(x, y);
+      n += p[0] > 220 && p[1] > 220 && p[2] > 220;
+    }
+  return n;
+}
+
+// What is on screen, told apart from the first title screenshot. The title picture fills the top
+// of every menu screen; the items stand in the middle, rows 285 to 450 at 800x600, and
+// "Loading..." takes the place of the first of them.
+enum class Screen { Title, MenuChanged, Loading, Level };
+
+Screen Classify(const Image& shot, const Image& title) {
+  if (Differ(shot, title, 0, 0, kW, 200) > kW * 200 / 100) return Screen::Level;
+  if (Differ(shot, title) == 0) return Screen::Title;
+  const int itemsNow = White(shot, 150, 328, 650, 450);
+  const int itemsOnTitle = White(title, 150, 328, 650, 450);
+  if (itemsNow * 4 < itemsOnTitle && White(shot, 150, 280, 650, 322) > 20) return Screen::Loading;
+  return Screen::MenuChanged;
+}
+
+const char* Name(Screen s) {
+  switch (s) {
+    case Screen::Title: return "title";
+    case Screen::MenuChanged: return "changed menu";
+    case Screen::Loading: return "loading";
+    default: return "level";
+  }
+}
+
+// A screenshot as a player would take it: `import` of the whole screen, kept as a PNG.
+Image Screenshot(const std::string& dir, const std::string& name) {
+  const std::string png = dir + "/" + name + ".png", raw = dir + "/" + name + ".rgb";
+  Image image;
+  if (std::system(("import -window root '" + png + "' 2>/dev/null").c_str()) != 0) return image;
+  if (std::system(("convert '" + png + "' -depth 8 'rgb:" + raw + "'").c_str()) != 0) return image;
+  const std::string bytes = ReadAll(raw);
+  image.rgb.assign(bytes.begin(), bytes.end());
+  return image;
+}
+
+// The same, straight from the X server and fast enough to follow single frames.
+Image Grab(Display* dpy) {
+  Image image;
+  XImage* x = XGetImage(dpy, DefaultRootWindow(dpy), 0, 0, kW, kH, AllPlanes, ZPixmap);
+  if (!x) return image;
+  image.rgb.resize(static_cast<size_t>(kW) * kH * 3);
+  for (int y = 0; y < kH; ++y)
+    for (int c = 0; c < kW; ++c) {
+      const unsigned long p = XGetPixel(x, c, y);
+      unsigned char* o = &image.rgb[(static_cast<size_t>(y) * kW + c) * 3];
+      o[0] = static_cast<unsigned char>((p & x->red_mask) >> 16);
+      o[1] = static_cast<unsigned char>((p & x->green_mask) >> 8);
+      o[2] = static_cast<unsigned char>(p & x->blue_mask);
+    }
+  XDestroyImage(x);
+  return image;
+}
+
+// Waits until two grabs 0.1 s apart agree (the screen has settled) and `ready` holds for the
+// picture, up to `seconds`.
+template <class Ready>
+Image Settled(Display* dpy, double seconds, Ready ready) {
+  Image last = Grab(dpy);
+  const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+  while (Clock::now() < until) {
+    Sleep(0.1);
+    Image now = Grab(dpy);
+    if (now.ok() && last.ok() && Differ(now, last) == 0 && ready(now)) return now;
+    last = std::move(now);
+  }
+  return last;
+}
+Image Settled(Display* dpy, double seconds) {
+  return Settled(dpy, seconds, [](const Image&) { return true; });
+}
+
+// What a window manager's close button does: a WM_DELETE_WINDOW message to the window.
+void AskToClose(Display* dpy, Window w) {
+  XEvent e;
+  std::memset(&e, 0, sizeof e);
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy, w, False, NoEventMask, &e);
+  XFlush(dpy);
+}
+
+// The raw bytes of the menu's rows as the X server holds them: cheap enough to poll every few
+// milliseconds, for telling that the game has acted on a key.
+std::string MenuBytes(Display* dpy) {
+  XImage* x = XGetImage(dpy, DefaultRootWindow(dpy), 0, 270, kW, 190, AllPlanes, ZPixmap);
+  if (!x) return std::string();
+  std::string bytes(x->data, static_cast<size_t>(x->bytes_per_line) * x->height);
+  XDestroyImage(x);
+  return bytes;
+}
+
+// One press of a key as the menu needs it: down and up 0.1 s apart, both from one xdotool run so
+// that a slow start of the tool cannot stretch the press past 0.2 s (the cursor would move
+// twice). A press can still be lost when the game, slowed down by a busy machine, takes the key
+// going down and up in one poll of its events; then nothing changes for seconds, and the press
+// is made again.
+bool PressUntilSeen(Display* dpy, const char* key) {
+  const std::string before = MenuBytes(dpy);
+  const std::string press = std::string("xdotool keydown ") + key + " sleep 0.1 keyup " + key;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::system(press.c_str());
+    const auto until = Clock::now() + std::chrono::seconds(3);
+    while (Clock::now() < until) {
+      if (MenuBytes(dpy) != before) {
+        Sleep(0.4);  // past the debounce
+        return true;
+      }
+      Sleep(0.01);
+    }
+  }
+  return false;
+}
+
+// Everything the test starts, ended in reverse order whatever happens.
+struct Session {
+  pid_t xvfb = -1, game = -1;
+  std::string display, dir;
+  Display* dpy = nullptr;
+  bool keepDir = false;
+
+  ~Session() {
+    if (dpy) XCloseDisplay(dpy);
+    if (game > 0) {
+      kill(game, SIGCONT);
+      kill(game, SIGKILL);
+      waitpid(game, nullptr, 0);
+    }
+    if (xvfb > 0) {
+      kill(xvfb, SIGTERM);
+      waitpid(xvfb, nullptr, 0);
+    }
+    if (std::getenv("GM_E2E_KEEP")) keepDir = true;
+    if (!dir.empty() && !keepDir) std::system(("rm -rf '" + dir + "'").c_str());
+  }
+
+  // A display of our own, so no other test's window covers the screenshots or takes the keys.
+  bool StartDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    xvfb = fork();
+    if (xvfb == 0) {
+      close(fds[0]);
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten",
+             "tcp", "-noreset", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (number.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+      char c[16];
+      const ssize_t n = read(fds[0], c, sizeof c);
+      if (n <= 0) break;
+      number.append(c, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    if (number.empty() || number.find('\n') == std::string::npos) return false;
+    display = ":" + number.substr(0, number.find('\n'));
+    setenv("DISPLAY", display.c_str(), 1);
+    dpy = XOpenDisplay(display.c_str());
+    return dpy != nullptr;
+  }
+
+  bool MakeFolder() {
+    char tmpl[] = "/tmp/gm_e2e_XXXXXX";
+    if (!mkdtemp(tmpl)) return false;
+    dir = tmpl;
+    std::ofstream(dir + "/config.eff", std::ios::binary) << kConfig;
+    return symlink((std::string(GM_SOURCE_DIR) + "/data").c_str(), (dir + "/data").c_str()) == 0;
+  }
+
+  void StartGame() {
+    game = fork();
+    if (game == 0) {
+      if (chdir(dir.c_str()) != 0) _exit(99);
+      const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int out = open("/dev/null", O_WRONLY);
+      dup2(err, 2);
+      dup2(out, 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      execl(kGame.c_str(), kGame.c_str(), static_cast<char*>(nullptr));
+      _exit(98);
+    }
+  }
+
+  bool GameRunning() {
+    int status = 0;
+    return game > 0 && waitpid(game, &status, WNOHANG) == 0;
+  }
+
+  // The game's exit status once it ends, within `seconds`; -1 if it does not.
+  int WaitExit(double seconds) {
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    while (Clock::now() < until) {
+      int status = 0;
+      if (waitpid(game, &status, WNOHANG) == game) {
+        game = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      Sleep(0.02);
+    }
+    return -1;
+  }
+
+  std::string Stderr() const { return ReadAll(dir + "/stderr.txt"); }
+};
+
+TEST(EndToEndTest, TitleMenuKeysBeginHuntingAndTheCloseButton) {
+  Session s;
+  ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
+  ASSERT_TRUE(s.MakeFolder());
+  s.StartGame();
+  ASSERT_GT(s.game, 0);
+
+  // The window takes the game's name once the shared assets start loading.
+  Window w = 0;
+  for (int i = 0; i < 300 && !w && s.GameRunning(); ++i) {
+    w = std::strtoul(Output("xdotool search --name '^Ghoulmarch$' 2>/dev/null").c_str(), nullptr, 10);
+    if (!w) Sleep(0.1);
+  }
+  ASSERT_NE(w, 0u) << s.Stderr();
+  std::system(("xdotool windowfocus --sync " + std::to_string(w) + " mousemove --window " +
+               std::to_string(w) + " 400 300").c_str());
+  // The title menu is up once its items show and the picture stands still.
+  Settled(s.dpy, 20.0, [](const Image& i) { return White(i, 150, 280, 650, 450) > 100; });
+
+  const Image title = Screenshot(s.dir, "title");
+  ASSERT_TRUE(title.ok());
+  ASSERT_GT(White(title, 150, 280, 650, 450), 100) << "the four menu items";
+  ASSERT_GT(Differ(title, Image{std::vector<unsigned char>(title.rgb.size(), 0)}), kW * kH / 2)
+      << "the title picture";
+
+  ASSERT_TRUE(PressUntilSeen(s.dpy, "Down"));
+  Settled(s.dpy, 2.0);
+  const Image down = Screenshot(s.dir, "down");
+  ASSERT_TRUE(down.ok());
+  EXPECT_EQ(Classify(down, title), Screen::MenuChanged) << "the markers move to \"Controls\"";
+
+  ASSERT_TRUE(PressUntilSeen(s.dpy, "Up"));
+  Settled(s.dpy, 2.0);
+  const Image up = Screenshot(s.dir, "up");
+  ASSERT_TRUE(up.ok());
+  EXPECT_EQ(Differ(up, title), 0) << "back on \"Begin Hunting\"";
+
+  // "Begin Hunting" shows "Loading..." for five frames only; the game is run in slices of a
+  // millisecond or two, stopped in between, so the screen can be read between its frames.
+  std::system("xdotool keydown Return");
+  bool released = false;
+  Screen seen = Screen::Title, afterLoading = Screen::Title;
+  const auto until = Clock::now() + std::chrono::seconds(15);
+  while (Clock::now() < until) {
+    kill(s.game, SIGCONT);
+    Sleep(0.0015);
+    kill(s.game, SIGSTOP);
+    int status = 0;
+    if (waitpid(s.game, &status, WUNTRACED) != s.game || !WIFSTOPPED(status)) {
+      s.game = -1;
+      break;
+    }
+    const Image now = Grab(s.dpy);
+    if (!now.ok()) continue;
+    const Screen c = Classify(now, title);
+    if (seen != Screen::Loading) {
+      if (c == Screen::Loading) {
+        seen = c;
+        const Image loading = Screenshot(s.dir, "loading");  // the game stands still meanwhile
+        ASSERT_TRUE(loading.ok());
+        EXPECT_EQ(Classify(loading, title), Screen::Loading);
+        std::system("xdotool keyup Return");
+        released = true;
+      } else if (c != Screen::Title) {
+        seen = c;
+        break;  // anything but the title or the loading notice is wrong here
+      }
+    } else if (c != Screen::Loading) {
+      afterLoading = c;
+      break;
+    }
+  }
+  if (!released) std::system("xdotool keyup Return");
+  ASSERT_GT(s.game, 0) << "the game ended during loading: " << s.Stderr();
+  kill(s.game, SIGCONT);
+  EXPECT_EQ(seen, Screen::Loading) << "saw the " << Name(seen);
+  Sleep(1.0);
+  const Image after = Screenshot(s.dir, "after");
+  ASSERT_TRUE(after.ok());
+#ifdef GM_HUNT_STUB
+  // The hunt is still a stand-in: it returns at once to the title, "Begin Hunting" selected.
+  EXPECT_EQ(afterLoading, Screen::Title) << Name(afterLoading);
+  EXPECT_EQ(Classify(after, title), Screen::Title) << Name(Classify(after, title));
+#else
+  EXPECT_EQ(Classify(after, title), Screen::Level) << Name(Classify(after, title));
+#endif
+
+  AskToClose(s.dpy, w);
+  EXPECT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
+  EXPECT_EQ(ReadAll(s.dir + "/config.eff"), kConfig) << "no setting changed, nothing written";
+  if (HasFailure()) {
+    s.keepDir = true;
+    std::fprintf(stderr, "screenshots kept in %s\n", s.dir.c_str());
+  }
+}
+
+}  // namespace
