@@ -2,8 +2,9 @@
 //
 // Interface:
 //   SingleToText(f)  "%.7g" of f, a trailing "." removed, negative zero as "-0".
+//
+// The one definition lives with the data files' number writing, so the vectors, the data
+// files and mathcheck print singles exactly alike.
 #pragma once
 
-#include <string>
-
-std::string SingleToText(float f);
+#include "data/text_number.h"
