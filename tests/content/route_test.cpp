@@ -89,7 +89,7 @@ class RouteTest : public ::testing::Test {
   // The floor the point stands on (within a hair), or -1.
   int FloorUnder(Vec2 p) const {
     int best = -1;
-    float gap = 0.03f;
+    float gap = 0.04f;
     for (int i : floors_) {
       const LineSegment& s = gs_->segments[i];
       if (p.x < s.x0 - 0.005f || p.x > s.x1 + 0.005f || p.y < s.y0 - 0.001f) continue;
@@ -105,11 +105,17 @@ class RouteTest : public ::testing::Test {
   int Play(int from, float x, const Move& m) {
     Actor& p = gs_->player;
     const LineSegment& s = gs_->segments[from];
-    p.pos = Vec2(x, s.y0 + 0.005f);
+    // Dropped a little above the floor, the hunter settles the way a landing leaves it.
+    p.pos = Vec2(x, s.y0 + 0.05f);
     p.vel = Vec2(0, 0);
     p.accel = Vec2(0, 0);
     gs_->headBumped = 0;
     gs_->controlLock = 0;
+    for (int frame = 0; frame < 32; ++frame) {
+      Advance(kStep);
+      StepActor(*gs_, p);
+    }
+    if (FloorUnder(p.pos) != from) return -1;
     double jumpedAt = -100.0;
     bool airborne = false;
     const float deadly = gs_->pitIsDeadly ? -0.5f : -1.0f;
@@ -172,6 +178,27 @@ class RouteTest : public ::testing::Test {
     return seen;
   }
 
+  // The parity of the floors and ceilings straight above p; flips between rock and open.
+  bool InRock(Vec2 p) const {
+    bool odd = false;
+    for (int i : floors_) {
+      const LineSegment& s = gs_->segments[i];
+      if (s.x0 <= p.x && p.x < s.x1 && s.y0 > p.y) odd = !odd;
+    }
+    return odd;
+  }
+
+  // A wall within 0.2 beyond x (in direction dir) that a hunter standing at height y meets.
+  bool WallNear(float x, int dir, float y) const {
+    for (int32_t i = 0; i < gs_->segmentCount; ++i) {
+      const LineSegment& w = gs_->segments[i];
+      if (w.x0 != w.x1 || w.y1 <= y + 0.005f || w.y0 >= y + 0.25f) continue;
+      const float ahead = (w.x0 - x) * dir;
+      if (ahead >= -0.001f && ahead <= 0.2f) return true;
+    }
+    return false;
+  }
+
   std::unique_ptr<GameState> gs_;
   std::vector<int> floors_;
   fs::path saved_;
@@ -220,6 +247,97 @@ TEST_F(RouteTest, EveryMapLeadsFromItsStartToItsGoalWithoutTraps) {
       EXPECT_EQ(Reach(next, at).count(goal), 1u)
           << "stuck on the floor from " << s.x0 << " to " << s.x1 << " at " << s.y0;
     }
+  }
+}
+
+// Every ledge can be walked off where no wall rises above its end: a hunter who has landed on
+// the ledge walks to the end and drops, instead of being held by the wall below the edge.
+TEST_F(RouteTest, EveryLedgeCanBeWalkedOff) {
+  for (const std::string& map : Maps()) {
+    SCOPED_TRACE(map);
+    floors_.clear();
+    Load(map);
+    const bool openParity = InRock(gs_->player.pos);
+    Actor& p = gs_->player;
+    int ledges = 0;
+    for (int from : floors_) {
+      const LineSegment s = gs_->segments[from];
+      for (int dir : {-1, 1}) {
+        const float end = dir < 0 ? s.x0 : s.x1;
+        if (InRock(Vec2(end - dir * 0.05f, s.y0 + 0.01f)) != openParity) continue;  // a ceiling
+        if (WallNear(end, dir, s.y0)) continue;  // not a ledge: a wall goes up at or near the end
+        ++ledges;
+        // Drop the hunter onto the ledge, let it settle, then walk to the edge and beyond.
+        p.pos = Vec2(end - dir * std::fmin(0.15f, (s.x1 - s.x0) / 2), s.y0 + 0.05f);
+        p.vel = Vec2(0, 0);
+        p.accel = Vec2(0, 0);
+        gs_->headBumped = 0;
+        gs_->controlLock = 0;
+        for (int frame = 0; frame < 32; ++frame) {
+          Advance(kStep);
+          StepActor(*gs_, p);
+        }
+        bool left = false;
+        for (int frame = 0; frame < 128 && !left; ++frame) {
+          Advance(kStep);
+          p.vel.x = std::fmax(-kWalkLimit, std::fmin(kWalkLimit, p.vel.x + dir * kWalkAccel));
+          StepActor(*gs_, p);
+          left = p.pos.y < s.y0 - 0.02f || (p.pos.x - end) * dir > 0.1f;
+        }
+        EXPECT_TRUE(left) << "held at the edge " << end << " of the floor at " << s.y0;
+      }
+    }
+    EXPECT_GT(ledges, 0);
+  }
+}
+
+// Grenades touch the line map with one probe at their centre, so a wall that stopped short of
+// its floor would let a rolling grenade through. Throw the hunter's three throws both ways from
+// every floor, and roll one along it, and follow each grenade until just before its fuse ends:
+// it must stay in the open. A point is in the rock when the floors and ceilings above it are
+// odd in number where the hunter's start sees an even number, or the other way round.
+TEST_F(RouteTest, GrenadesNeverPassThroughAWall) {
+  // The three throws (straight, aimed up, aimed down), then a grenade rolling along the floor.
+  struct Throw {
+    float angle, speed, lift;
+  };
+  const Throw throws[] = {{0.2164f, 1.53f, 0.08f}, {0.3f, 1.53f, 0.08f}, {-0.752f, 1.53f, 0.08f},
+                          {0.0f, 0.6f, 0.005f}};
+  for (const std::string& map : Maps()) {
+    SCOPED_TRACE(map);
+    floors_.clear();
+    Load(map);
+    const bool openParity = InRock(gs_->player.pos);
+    gs_->player.pos = Vec2(-100, -100);  // out of the grenades' way
+    float lowest = 0.0f;  // below the map's last line a grenade only falls
+    for (int32_t i = 0; i < gs_->segmentCount; ++i) lowest = std::fmin(lowest, gs_->segments[i].y0);
+    int thrown = 0;
+    for (int from : floors_) {
+      const LineSegment s = gs_->segments[from];
+      for (float x = s.x0 + 0.06f; x <= s.x1 - 0.06f + 1e-4f; x += 0.1f)
+        for (int dir : {-1, 1})
+          for (const Throw& th : throws) {
+            if (InRock(Vec2(x, s.y0 + 0.005f)) != openParity) continue;  // a ceiling, not a floor
+            Actor g;
+            g.kind = KIND_GRENADE;
+            g.bouncy = 1;
+            g.life = 1.0f;
+            g.pos = Vec2(x + dir * 0.054f, s.y0 + th.lift);
+            g.vel = Vec2(std::cos(th.angle) * th.speed * dir, std::sin(th.angle) * th.speed);
+            ++thrown;
+            bool reported = false;
+            for (int frame = 0; frame < 120 && g.pos.y > lowest && !reported; ++frame) {
+              Advance(kStep);
+              StepActor(*gs_, g);
+              if (InRock(g.pos) != openParity) {
+                ADD_FAILURE() << "a grenade thrown from " << x << "," << s.y0 << " went into the rock at "
+                              << g.pos.x << "," << g.pos.y;
+                reported = true;
+              }
+            }
+          }
+    }
+    EXPECT_GT(thrown, 0);
   }
 }
 

@@ -13,7 +13,6 @@ from atlas import ATLAS, BACKGROUND_TILES
 CELL = 0.1
 FRONT_Z = 0.12    # front faces of solid ground, a little in front of the actors' plane
 BACK_Z = -0.3     # the back wall behind the play area
-WALL_GAP = 0.02   # walls stop short of their floor and ceiling so ledges can be walked off
 BORDER = 14       # cells of rock around the grid in the background model only
 
 SOLID = {"#": "brick", "@": "rock", "%": "earth", "=": "plank", "o": "ossuary", "c": "chapel"}
@@ -320,11 +319,15 @@ def outline_segments(lay):
                 if on and run is None:
                     run = r
                 elif not on and run is not None:
+                    # Walls keep their full length: an actor that lands on a floor rests at
+                    # least 0.01 above it, out of a wall's reach (0.005 past its end), so it
+                    # can still walk off a ledge; and grenades and gibs, which touch the line
+                    # map with one probe at their centre, find no gap at a wall's end.
                     top = lay.cell_y(run) + CELL
                     bot = lay.cell_y(r - 1)
-                    if top - bot > 2 * WALL_GAP + 0.01:
+                    if top - bot > 0.01:
                         inward = 1 if kind == "left" else -1
-                        segs.append((x, bot + WALL_GAP, x, top - WALL_GAP, inward, 0))
+                        segs.append((x, round(bot, 6), x, round(top, 6), inward, 0))
                     run = None
     return segs
 
