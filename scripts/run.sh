@@ -8,5 +8,12 @@ scripts/setup.sh
 scripts/fonts.sh
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DGM_TESTS=OFF -DGM_BENCH=OFF >/dev/null
 cmake --build build-release -j "$(nproc)" --target ghoulmarch
-[ -f config.eff ] || cp data/config.default.eff config.eff
+# A first start gets the shipped settings; a player's own "config.eff" is never replaced.
+if [ ! -e config.eff ]; then
+  if [ -f data/config.default.eff ]; then
+    cp data/config.default.eff config.eff
+  else
+    printf '\r\nconfig_vars {\r\n\r\n\tres_bits = 32\r\n\tres_x = 800\r\n\tres_y = 600\r\n\tfullscreen = "NO"\r\n\tdifficulty = "med"\r\n\tmusicvol = 255\r\n\tsoundfxvol = 255\r\n\r\n}\r\n' >config.eff
+  fi
+fi
 exec build-release/bin/ghoulmarch
