@@ -1,7 +1,10 @@
-// Can a careful hunter get through each shipped map? The game's own physics step moves a hunter
-// that walks and jumps the way the controls allow, from every floor of the map, and the floors
-// it lands on make a graph: the goal must be reachable from the start, every power-up from the
-// start, and the goal again from every floor the hunter can get to (no pit without a way out).
+// Playability of the shipped maps, judged with the game's own physics step: routes from start to
+// goal, ledges that can be walked off, and walls that hold thrown grenades.
+//
+// The route search moves a hunter that walks and jumps the way the controls allow from every
+// floor of a map; the floors it lands on make a graph. The goal must be reachable from the start,
+// every power-up from the start, and the goal again from every floor the hunter can get to (no
+// pit without a way out).
 #include <gtest/gtest.h>
 
 #include <cmath>
