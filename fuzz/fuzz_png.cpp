@@ -101,6 +101,10 @@ void Check(const uint8_t* data, size_t size) {
   if ((f2 != nullptr) != (f3 != nullptr)) __builtin_trap();
   if ((f1 != nullptr) != (f3 != nullptr && width <= 8191)) __builtin_trap();
   if (f3) {
+    // Callers size their use of the pixels by the size query; it must agree with the decode.
+    uint32_t queriedWidth = 0, queriedHeight = 0;
+    PngGetSizeFromMemory(data, size, queriedWidth, queriedHeight);
+    if (queriedWidth != width || queriedHeight != height) __builtin_trap();
     const uint64_t pitch = (width * 4 + 31) / 32 * 32;
     if (Le32(f2 + 8) != width || Le32(f2 + 12) != height || Le32(f2 + 16) != pitch) {
       __builtin_trap();

@@ -54,8 +54,11 @@ bool ReadChunkList(PngDecoder& png) {
 }
 
 bool ReadHeader(PngDecoder& png) {
-  const PngChunk* ihdr = FindChunk(png, "IHDR");
-  if (!ihdr || ihdr->length != 13) return false;
+  // IHDR must come first: PngGetSize reads the size at bytes 16 and 20, and the texture
+  // loaders size their upload by it, so a file whose real IHDR sat further on could make
+  // them read past the pixels we return.
+  const PngChunk* ihdr = &png.chunks.front();
+  if (!IsType(*ihdr, "IHDR") || ihdr->length != 13) return false;
   const uint8_t* d = ihdr->data;
   png.width = ReadBe32(d);
   png.height = ReadBe32(d + 4);

@@ -166,6 +166,14 @@ TEST(PngDecode, RejectsBrokenFiles) {
                          PngChunkBytes("IEND", {})}) {
     noIdat.insert(noIdat.end(), c.begin(), c.end());
   }
+  // The size query reads bytes 16 to 23, here the tEXt payload claiming 4096 x 4096; the
+  // decoded image must never be another size than the query reports.
+  Bytes ihdrSecond = PngSignature();
+  for (const Bytes& c : {PngChunkBytes("tEXt", {0, 0, 16, 0, 0, 0, 16, 0, 'a', 0}),
+                         PngChunkBytes("IHDR", IhdrPayload(h)), PngChunkBytes("IDAT", Deflate(raw)),
+                         PngChunkBytes("IEND", {})}) {
+    ihdrSecond.insert(ihdrSecond.end(), c.begin(), c.end());
+  }
   Bytes shortIhdr = IhdrPayload(h);
   shortIhdr.pop_back();
   PngHeader palette = h;
@@ -202,6 +210,7 @@ TEST(PngDecode, RejectsBrokenFiles) {
       {"only two chunks", twoChunks},
       {"no IDAT", noIdat},
       {"IHDR of 12 bytes", WithIhdr(good, shortIhdr)},
+      {"IHDR after another chunk", ihdrSecond},
       {"width 0", WithIhdr(good, header([](PngHeader& x) { x.width = 0; }))},
       {"height 0", WithIhdr(good, header([](PngHeader& x) { x.height = 0; }))},
       {"colour type 1", WithIhdr(good, header([](PngHeader& x) { x.colourType = 1; }))},
