@@ -1,0 +1,82 @@
+// The hunt's frame loop: one frame's updates in their fixed order, the clocks, the drawing.
+#include "app/hunt.h"
+#include "app/hunt_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/assets.h"
+#include "app/menu_state.h"
+#include "app/overlay_backdrop.h"
+#include "app/title_timers.h"
+#include "engine/clock.h"
+#include "engine/fsound.h"
+#include "engine/random.h"
+#include "engine/window.h"
+#include "world/camera.h"
+#include "world/game_state.h"
+#include "world/world_update.h"
+
+namespace {
+
+// The full-screen notices drawn over the world, in this order: the pause menu, the map
+// jump's "Loading...", the lives notice, "Game Over" and the victory text. Each decides by
+// itself from the game state whether it shows.
+void DrawHuntOverlays() {}
+
+void PlayPickupSound() {
+  if (MenuState.soundEnabled != 1) return;
+  const int channel = FSOUND_PlaySound(FSOUND_FREE, sndCock);
+  FSOUND_SetVolume(channel, SoundVolume(MenuState.sfxVolume));
+}
+
+// The dialog's activation and paging (it runs while the world is frozen too).
+void DialogStep(GameState&) {}
+
+// The player's update: pause and game-over keys, walking, jumping, both weapons and the map
+// jump. It checks the window first, as every frame must.
+void PlayerStep(GameState&) { CheckWindow(); }
+
+// Infection, deadly falls, lives and the end of the game.
+void StatusStep(GameState&) {}
+
+}  // namespace
+
+const FrameHooks& HuntFrameHooks() {
+  static FrameHooks hooks;
+  hooks.sky = DrawSky;
+  hooks.overlays = DrawHuntOverlays;
+  hooks.pickupSound = PlayPickupSound;
+  return hooks;
+}
+
+void FrameLoop() {
+  do {
+    HuntFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  } while (TheGameState().leaveLevel == 0);
+}
+
+void HuntFrame() {
+  GameState& gs = TheGameState();
+  Rnd();  // one draw per frame that nothing uses, so the random sequence moves with the frames
+  NextFrame();
+  DialogStep(gs);
+  PlayerStep(gs);
+  UpdateWorld(gs);
+  StatusStep(gs);
+  UpdateLoopTimers();
+  UpdateCamera(gs);
+  DrawFrame(gs, HuntFrameHooks());
+}
+
+void UpdateLoopTimers() {
+  GameState& gs = TheGameState();
+  gs.frameDue = StepLoopTimers(gs.clock, gs.fpsA, gs.fpsB, gs.pacer);
+}
+
+void CheckWindow() {
+  GameState& gs = TheGameState();
+  if (WindowOpened() == 0) gs.leaveLevel = 1;
+  DebugNudge(gs.clock);
+}

@@ -1,0 +1,99 @@
+// A hunt from start to end: its one-time set-up, the level's start and its release.
+#include "app/hunt.h"
+#include "app/hunt_loop.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "app/menu_state.h"
+#include "engine/font.h"
+#include "engine/fsound.h"
+#include "engine/random.h"
+#include "engine/texture.h"
+#include "engine/window.h"
+#include "world/camera.h"
+#include "world/draw_background.h"
+#include "world/entities.h"
+#include "world/game_state.h"
+#include "world/level_loader.h"
+
+void PlayLevel() {
+  GameState& gs = TheGameState();
+  InitHunt();
+  FillWorldSettings(gs.settings);
+  LoadLevel(gs, "data/maps/untitled.eff");
+  gs.leaveLevel = 0;
+  gs.spriteTexture = MenuState.tilesTexture;
+  // Every hunt loads the sky again; the one of the hunt before is no longer shown.
+  if (gs.skyTexture != 0) glDeleteTextures(1, &gs.skyTexture);
+  gs.skyTexture = 0;
+  LoadTextureRGB(gs.skyTexture, "data/images/sky.png");
+  CompileBackground(gs);
+  StartHunt(gs, MenuState.difficulty);
+  MenuState.musicStarted = 0;
+  FrameLoop();
+  EndLevel();
+}
+
+void InitHunt() {
+  GameState& gs = TheGameState();
+  if (gs.huntReady == 1) return;
+  gs.huntReady = 1;
+  SetWindowTitle("Ghoulmarch");
+  Set(gs.clock, 0, 0, 0, nullptr, SetBoth);
+  Start(gs.clock, 1);
+  SetFrameWindow(gs.fpsA, 1);
+  Set(gs.pacer, 0, 0, 0.001, SetAlarm);
+  LoadFont(gs.textFont, "data/fonts/Vera.ttf", 14);
+  FillHudSpots(gs);
+}
+
+void FillHudSpots(GameState& gs) {
+  for (int i = 0; i < HUD_SPOT_COUNT; ++i) {
+    Vec2 spot;
+    for (int draw = 1; draw <= 100; ++draw) {
+      spot.x = static_cast<float>(Rnd() * 47.5 - 2.5);
+      spot.y = static_cast<float>(Rnd() * 0.8);
+      if (draw == 100) break;  // taken as it comes
+      bool apart = true;
+      for (int j = 0; j < i && apart; ++j) apart = std::fabs(spot.x - gs.hudSpots[j].x) >= 5.0f;
+      if (apart) break;
+    }
+    gs.hudSpots[i] = spot;
+  }
+}
+
+int AmmoPerPickup(int base, int difficulty) {
+  return static_cast<int>(std::nearbyint(static_cast<double>(base) / (difficulty + 1)));
+}
+
+void StartHunt(GameState& gs, int difficulty) {
+  gs.leaveLevel = 0;
+  SetCameraOnPlayer(gs);
+  gs.respawnPoint = gs.player.pos;
+  gs.health = 1.0f;
+  gs.grenadesPerPickup = AmmoPerPickup(60, difficulty);
+  gs.shellsPerPickup = AmmoPerPickup(150, difficulty);
+  gs.grenades = gs.grenadesPerPickup;
+  gs.shells = gs.shellsPerPickup;
+  gs.gameOver = 0;
+  gs.gameOverFade = 0.0f;
+  gs.paused = 0;
+  gs.pauseFade = 0.0f;
+  gs.dialog.finished = 0;
+  gs.dialog.currentLine = 0;
+  gs.infection = 0.0f;
+  gs.infected = 0;
+  gs.lives = 3;
+  gs.lifeLostFade = 0.0f;
+  gs.eatingVolume = 0.0f;
+}
+
+void EndLevel() {
+  GameState& gs = TheGameState();
+  FSOUND_SetVolume(gs.eatingChannel, 0);
+  FSOUND_SetVolume(gs.kidsChannel, 0);
+  MenuState.musicStarted = 0;
+  FreeLevel(gs);
+}

@@ -1,0 +1,67 @@
+// Drawing the dialog box.
+#include "world/draw_dialog.h"
+
+#include <GL/gl.h>
+
+#include "engine/display.h"
+#include "engine/font.h"
+#include "world/dialog_line.h"
+#include "world/game_state.h"
+
+void PortraitCell(const std::string& sprite, float& s, float& t) {
+  if (sprite == "SI_HOTCHICK") {
+    s = 0.5f, t = 0.6875f;
+  } else if (sprite == "SI_PLAYER") {
+    s = 0.5f, t = 0.0625f;
+  } else if (sprite == "SI_TRV") {
+    s = 0.875f, t = 0.6875f;
+  } else {
+    s = 0.0f, t = 0.0f;
+  }
+}
+
+void DrawDialogBox(GameState& gs) {
+  if (!gs.dialog.active) return;
+  const float cx = DisplaySettings.width / 2.0f, cy = DisplaySettings.height / 2.0f;
+  const DialogLine line = SplitDialogLine(CurrentDialogLine(gs));
+  const float n = static_cast<float>(line.textLines.size());
+  const Color4 white(1.0f, 1.0f, 1.0f, 1.0f);
+
+  glDisable(GL_TEXTURE_2D);
+  glBegin(GL_QUADS);
+  glColor4f(0.4f, 0.0f, 0.0f, 0.6f);
+  glVertex2f(cx - 241.0f, cy - 116.0f);
+  glColor4f(0.1f, 0.1f, 0.1f, 0.6f);
+  glVertex2f(cx - 241.0f, cy - 3.0f + 26.0f * n);
+  glVertex2f(cx + 241.0f, cy - 3.0f + 26.0f * n);
+  glColor4f(0.4f, 0.0f, 0.0f, 0.6f);
+  glVertex2f(cx + 241.0f, cy - 116.0f);
+  glEnd();
+
+  const BitmapFont& font = gs.textFont;
+  for (std::size_t i = 0; i < line.textLines.size(); ++i) {
+    const std::string& text = line.textLines[i];
+    const float w = static_cast<float>(TextWidth(font, text));
+    const float h = static_cast<float>(TextHeight(font, text));
+    PrintText(font, cx - w / 2.0f, cy - h / 2.0f + 26.0f * static_cast<float>(i), text, white);
+  }
+  const float sw = static_cast<float>(TextWidth(font, line.speaker));
+  PrintText(font, cx - sw / 2.0f, cy - 110.0f, line.speaker, white);
+
+  float s, t;
+  PortraitCell(line.sprite, s, t);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, gs.spriteTexture);
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  glBegin(GL_QUADS);
+  glTexCoord2f(s, t + 0.0625f);
+  glVertex2f(cx - 60.0f, cy - 78.0f);
+  glTexCoord2f(s, t);
+  glVertex2f(cx - 60.0f, cy - 18.0f);
+  glTexCoord2f(s + 0.125f, t);
+  glVertex2f(cx + 60.0f, cy - 18.0f);
+  glTexCoord2f(s + 0.125f, t + 0.0625f);
+  glVertex2f(cx + 60.0f, cy - 78.0f);
+  glEnd();
+  glDisable(GL_TEXTURE_2D);
+}

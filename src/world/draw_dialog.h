@@ -1,0 +1,18 @@
+// The dialog box over the world while a conversation is open.
+//
+// Interface:
+//   PortraitCell(sprite, s, t)  the atlas corner of a speaker's portrait (0.125 x 0.0625):
+//                               "SI_HOTCHICK" (0.5, 0.6875), "SI_PLAYER" (0.5, 0.0625),
+//                               "SI_TRV" (0.875, 0.6875), any other name (0, 0).
+//   DrawDialogBox(gs)           when `dialog.active`: the shaded box around the screen's centre,
+//                               growing 26 pixels per text line, the current line's text and
+//                               speaker in `textFont`, and the speaker's portrait. Inside
+//                               Begin2D/End2D; leaves texturing off.
+#pragma once
+
+#include <string>
+
+struct GameState;
+
+void PortraitCell(const std::string& sprite, float& s, float& t);
+void DrawDialogBox(GameState& gs);

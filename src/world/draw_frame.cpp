@@ -1,0 +1,62 @@
+// The order in which a hunt's frame is drawn.
+#include "world/draw_frame.h"
+
+#include <GL/gl.h>
+
+#include "engine/render.h"
+#include "world/draw_actor.h"
+#include "world/draw_dialog.h"
+#include "world/draw_hud.h"
+#include "world/entities.h"
+#include "world/game_state.h"
+
+namespace {
+
+void DrawList(GameState& gs, NamedList& list) {
+  forEach(list, [&gs](void* data) { DrawActor(gs, *static_cast<Actor*>(data)); });
+}
+
+}  // namespace
+
+void DrawWorld(GameState& gs, const FrameHooks& hooks) {
+  if (gs.skyEnabled && hooks.sky) {
+    Begin2D();
+    hooks.sky();
+    End2D();
+  }
+  SetLight(0, GL_POSITION, -8.0f, 3.0f, 15.0f);
+  glTranslatef(0.0f, gs.camera.center / 100.0f, -2.0f);
+  glTranslatef(static_cast<float>(-gs.camera.x), static_cast<float>(-gs.camera.y), 0.0f);
+  glRotatef(5.0f, 1.0f, 0.0f, 0.0f);
+  if (gs.backgroundList != 0) glCallList(gs.backgroundList);
+
+  glDisable(GL_LIGHTING);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, gs.spriteTexture);
+  DrawPlayer(gs);
+  const PickupSoundFn sound = hooks.pickupSound;
+  removeIf(gs.powerUps, [&gs, sound](void* data) {
+    return UpdatePowerUp(gs, *static_cast<PowerUp*>(data), sound);
+  });
+  DrawList(gs, gs.zombies);
+  DrawList(gs, gs.bosses);
+  DrawList(gs, gs.npcs);
+  DrawList(gs, gs.projectiles);
+  DrawList(gs, gs.effects);
+  glDisable(GL_TEXTURE_2D);
+}
+
+void DrawScreen(GameState& gs, const FrameHooks& hooks) {
+  Begin2D();
+  if (hooks.overlays) hooks.overlays();
+  DrawDialogBox(gs);
+  DrawHud(gs);
+  End2D();
+}
+
+void DrawFrame(GameState& gs, const FrameHooks& hooks) {
+  BeginFrame();
+  DrawWorld(gs, hooks);
+  DrawScreen(gs, hooks);
+  EndFrame();
+}

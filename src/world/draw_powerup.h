@@ -1,0 +1,20 @@
+// The power-ups lying in the level, drawn from the sprite atlas.
+//
+// Interface:
+//   PowerUpCell(kind, u, v)   the upper-left corner of a power-up's atlas tile (side 0.0625):
+//                             health (0, 1), needle (0.0625, 1), shells (0.125, 1), grenades
+//                             (0.5, 0.3125); false for an unknown kind (drawn from (0, 0)).
+//   DrawPowerUp(p)            its quad, 0.072 wide, faded by `fade`, slightly behind the actors.
+//   UpdatePowerUp(gs, p, sound)  the list walk's step: draw (where it stood), then PowerUpStep
+//                             (draw_rules.h); calls `sound` (may be null) when it was picked up
+//                             in this frame; nonzero when it faded out and goes.
+#pragma once
+
+struct GameState;
+struct PowerUp;
+
+using PickupSoundFn = void (*)();
+
+bool PowerUpCell(int kind, float& u, float& v);
+void DrawPowerUp(const PowerUp& p);
+int UpdatePowerUp(GameState& gs, PowerUp& p, PickupSoundFn sound);

@@ -1,0 +1,59 @@
+// Power-up pickup and fading, and the rising character: the rules of the world's draw walk.
+#include "world/draw_rules.h"
+
+#include <cmath>
+
+#include "engine/clock.h"
+#include "world/actor.h"
+#include "world/game_state.h"
+
+namespace {
+
+// Gives the power-up to the player when it is of use; returns whether it was taken.
+bool Take(GameState& gs, PowerUp& p) {
+  switch (p.kind) {
+    case POWERUP_HEALTH:
+      if (!(gs.health < 1.0f)) return false;  // a full hunter leaves the pack lying
+      gs.health += 0.4f;
+      if (gs.health > 1.0f) gs.health = 1.0f;
+      return true;
+    case POWERUP_NEEDLE:
+      if (gs.infected != 1) return false;  // kept for a later bite
+      gs.infected = 0;
+      return true;
+    case POWERUP_SHELLS:
+      gs.shells += gs.shellsPerPickup;
+      return true;
+    case POWERUP_GRENADES:
+      gs.grenades += gs.grenadesPerPickup;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+int PowerUpStep(GameState& gs, PowerUp& p) {
+  int result = 0;
+  if (p.taken == 0 && std::fabs(gs.player.pos.y - p.pos.y) < 0.04f &&
+      std::fabs(gs.player.pos.x - p.pos.x) < 0.04f && Take(gs, p)) {
+    p.taken = 1;
+    result |= POWERUP_PICKED;
+  }
+  if (p.taken == 1) {
+    const float dt = static_cast<float>(Delta(gs.clock));
+    p.pos.y += dt * 0.4f;
+    p.fade -= dt;
+    if (p.fade < 0.0f) result |= POWERUP_GONE;
+  }
+  return result;
+}
+
+void UpdateNpc(GameState& gs, Actor& a) {
+  if (a.kind != KIND_TRV || gs.dialog.finished == 0) return;
+  if (a.pos.y < 10.0f) {
+    a.pos.y += static_cast<float>(Delta(gs.clock));
+    gs.bossFightActive = 1;
+  }
+}
