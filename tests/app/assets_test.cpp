@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app_folder.h"
@@ -45,7 +46,7 @@ class AssetsTest : public ::testing::Test {
   void SetUp() override {
     if (!OpenMenuWindow()) GTEST_SKIP() << "needs a display";
     opened_ = true;
-    folder_ = new TempFolder;
+    folder_ = std::make_unique<TempFolder>();
     mkdir("data", 0755);
     mkdir("data/sounds", 0755);
     for (const char* f : kSoundFiles) WriteText(std::string("data/sounds/") + f + ".ogg", TinyWav());
@@ -60,11 +61,10 @@ class AssetsTest : public ::testing::Test {
     if (!opened_) return;
     FSOUND_Close();
     unsetenv("SDL_AUDIODRIVER");
-    delete folder_;
-    CloseMenuWindow();
+    folder_.reset();
   }
   bool opened_ = false;
-  TempFolder* folder_ = nullptr;
+  std::unique_ptr<TempFolder> folder_;
 };
 
 TEST_F(AssetsTest, WithSoundTheSamplesLoadAndTheAmbientLoopsPlaySilentlyAndASecondCallLoadsNothing) {

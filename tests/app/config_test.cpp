@@ -154,6 +154,7 @@ TEST(ConfigTest, AWindowModeOfNeitherKindLeavesTheFullScreenKeyAlone) {
 }
 
 TEST(ConfigTest, SettingsSurviveWhateverTheFileHeld) {
+  static const char kBinary[] = "\x89PNG\r\n\x1a\n\0\0{\xff}=\"\t:";
   const struct {
     const char* name;
     std::string text;
@@ -169,8 +170,7 @@ TEST(ConfigTest, SettingsSurviveWhateverTheFileHeld) {
        nullptr},
       {"the group nested elsewhere", "outer {\n\tconfig_vars {\n\t\tres_x = 3\n\t}\n}\n", nullptr,
        nullptr},
-      {"binary bytes", std::string("\x89PNG\r\n\x1a\n\0\0{\xff}=\"\t:", 21) + "config_vars{\n",
-       nullptr, nullptr},
+      {"binary bytes", std::string(kBinary, sizeof kBinary - 1) + "config_vars{\n", nullptr, nullptr},
   };
   const Settings s{32, 800, 600, GLFW_WINDOW, 2, 77.0f, 66.0f};
   TempFolder folder;

@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr int W = 640, H = 600;  // the picture's band, 0.75 W high, then leaves 60 rows above and below
+// The picture's band, 0.75 W high, leaves 60 rows above and below in this window.
+constexpr int W = MENU_WINDOW_WIDTH, H = MENU_WINDOW_HEIGHT;
 
 // A texture from rows given bottom first (texture t = 0 is the bottom of a picture).
 uint32_t MakeTexture(int width, int height, const std::vector<uint32_t>& rgba) {
@@ -43,7 +44,7 @@ bool Is(const Pixel& p, uint32_t colour) {
 class MenuDrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!OpenMenuWindow(W, H)) GTEST_SKIP() << "needs a display";
+    if (!OpenMenuWindow()) GTEST_SKIP() << "needs a display";
     opened_ = true;
     MenuState = MenuStateRecord();
     // The title picture: its bottom row red, its top row blue.
@@ -59,7 +60,6 @@ class MenuDrawTest : public ::testing::Test {
   void TearDown() override {
     if (!opened_) return;
     FreeFont(TheGameState().titleFont);
-    CloseMenuWindow();
   }
   template <class Draw>
   void DrawFrame(Draw draw) {

@@ -48,7 +48,6 @@ class MenuTest : public ::testing::Test {
     SetHuntEntry(nullptr);
     UseKeyTable(nullptr);
     SetSystemTimer(nullptr);
-    CloseMenuWindow();
   }
   void Frame() {
     gNow += kStep;

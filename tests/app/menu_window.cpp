@@ -3,40 +3,48 @@
 
 #include "app/display.h"
 #include "engine/display.h"
+#include "engine/window.h"
 
 #include <GL/gl.h>
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
-#include <chrono>
 
-bool OpenMenuWindow(int width, int height) {
+bool OpenMenuWindow() {
   if (!std::getenv("DISPLAY")) return false;
-  DisplaySettings.bits = 32;
-  DisplaySettings.width = width;
-  DisplaySettings.height = height;
-  DisplaySettings.windowMode = GLFW_WINDOW;
-  std::string why;
-  // The X server starts over when its last client leaves, so a window opened right after the
-  // previous test closed its own may find the display busy for a moment.
-  bool opened = false;
-  for (int attempt = 0; attempt < 40 && !opened; ++attempt) {
-    if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    opened = TryOpenWindow(why);
+  // A test that ended GLFW (a failed window opening does) leaves no context current.
+  if (!GameWindow() || !glfwGetCurrentContext()) {
+    DisplaySettings.bits = 32;
+    DisplaySettings.width = MENU_WINDOW_WIDTH;
+    DisplaySettings.height = MENU_WINDOW_HEIGHT;
+    DisplaySettings.windowMode = GLFW_WINDOW;
+    std::string why;
+    // The X server starts over when its last client leaves, so a window opened right after
+    // another test program ended may find the display busy for a moment.
+    bool opened = false;
+    for (int attempt = 0; attempt < 40 && !opened; ++attempt) {
+      if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      opened = TryOpenWindow(why);
+    }
+    if (!opened) {
+      SetGameWindow(nullptr);
+      std::fprintf(stderr, "no test window: %s\n", why.c_str());
+      return false;
+    }
   }
-  if (!opened) {
-    std::fprintf(stderr, "no test window: %s\n", why.c_str());
-    return false;
-  }
+  glfwSetWindowShouldClose(GameWindow(), 0);
+  DisplaySettings.width = MENU_WINDOW_WIDTH;
+  DisplaySettings.height = MENU_WINDOW_HEIGHT;
   InitGL();
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   return true;
 }
-
-void CloseMenuWindow() { CloseWindow(); }
 
 Pixel ReadPixel(int x, int y) {
   glFinish();
