@@ -153,13 +153,25 @@ class RouteTest : public ::testing::Test {
     return FloorUnder(p.pos);
   }
 
+  // Where moves start on a floor: closely spaced near its ends, where jumps and drops begin,
+  // and every 0.15 in between (for the planks and shelves overhead).
+  static std::vector<float> StartSpots(const LineSegment& s) {
+    std::vector<float> xs;
+    for (float d : {0.02f, 0.07f, 0.12f}) {
+      if (s.x0 + d <= s.x1 - 0.02f + 1e-4f) xs.push_back(s.x0 + d);
+      if (s.x1 - d >= s.x0 + 0.02f - 1e-4f) xs.push_back(s.x1 - d);
+    }
+    for (float x = s.x0 + 0.2f; x < s.x1 - 0.15f; x += 0.15f) xs.push_back(x);
+    return xs;
+  }
+
   // Every floor reachable in one move from each floor.
   std::vector<std::set<int>> Moves() {
     std::vector<std::set<int>> next(gs_->segmentCount);
     for (int from : floors_) {
       const LineSegment& s = gs_->segments[from];
       if (FloorUnder(Vec2((s.x0 + s.x1) / 2, s.y0 + 0.005f)) != from) continue;  // a ceiling
-      for (float x = s.x0 + 0.02f; x <= s.x1 - 0.02f + 1e-4f; x += 0.05f)
+      for (float x : StartSpots(s))
         for (const Move& m : kMoves) {
           const int to = Play(from, x, m);
           if (to >= 0 && to != from) next[from].insert(to);
