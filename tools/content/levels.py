@@ -269,8 +269,6 @@ def camera_limits(lay):
     lift = center / 100.0
     bottom = y0 + 0.73 + lift
     top = y1 - 0.73 + lift
-    if "camera_bottom" in lay.header:
-        bottom = float(lay.header["camera_bottom"])
     return {"limit_left": x0 + 1.0, "limit_right": x1 - 1.0, "limit_top": max(top, bottom),
             "limit_bottom": bottom, "center": center}
 
