@@ -2,9 +2,11 @@
 # map document (.eff), the line-map model whose edges are the collision lines, and the textured
 # background model with its material library.
 #
-# Interface: build_level(layout_path, out_dir) -> dict of file name -> bytes, and
-# parse_layout(path) -> Layout for checks. A layout is a grid of 0.1-unit cells (row 0 on top)
-# plus a few header lines; see tools/content/levels/README for the characters.
+# Interface: build_level(layout_path) -> (Layout, {file name: text}) for the four files of one
+# map, and parse_layout(path) -> Layout. A layout is a grid of 0.1-unit cells (row 0 on top) plus
+# a few header lines; see tools/content/levels/README for the characters. Mistakes in a layout
+# (a marker in mid-air, a zone hanging over a gap, a dialog line without three parts) stop the
+# build with a message naming the map and the cell.
 
 import os
 
