@@ -113,6 +113,25 @@ def graveyard(d, rng, w, horizon, colour, count):
                 d.line((x + 3, y - 18, x - 7 + k * 5, y - 32 + abs(k - 1.5) * 3), fill=colour, width=3)
 
 
+def shambler(d, x, base, h, colour, lean):
+    """A zombie in silhouette, walking right with its arms out: the march of the title."""
+    w = h * 0.13
+    hip = base - h * 0.45
+    neck = base - h * 0.8
+    d.line((x - w * 0.6, base, x + lean * 0.3, hip), fill=colour, width=int(h * 0.1))
+    d.line((x + w * 1.4, base, x + lean * 0.3 + w * 0.3, hip), fill=colour, width=int(h * 0.1))
+    d.polygon([(x - w + lean * 0.3, hip + h * 0.04), (x + w + lean * 0.3, hip + h * 0.04),
+               (x + w * 1.1 + lean, neck), (x - w * 0.9 + lean, neck)], fill=colour)
+    d.line((x + lean, neck + h * 0.06, x + lean + h * 0.45, neck + h * 0.1), fill=colour, width=int(h * 0.07))
+    d.line((x + lean - w * 0.5, neck + h * 0.1, x + lean + h * 0.38, neck + h * 0.16), fill=colour,
+           width=int(h * 0.065))
+    for k in range(3):  # clawing fingers
+        d.line((x + lean + h * 0.45, neck + h * 0.1, x + lean + h * 0.53, neck + h * (0.06 + k * 0.04)),
+               fill=colour, width=2)
+    r = h * 0.1
+    d.ellipse((x + lean - r * 0.6, neck - r * 2.0, x + lean + r * 1.4, neck + r * 0.1), fill=colour)
+
+
 def chapel(d, x, base, colour, window):
     d.rectangle((x, base - 150, x + 110, base), fill=colour)
     d.polygon([(x - 8, base - 150), (x + 55, base - 215), (x + 118, base - 150)], fill=colour)
@@ -151,6 +170,8 @@ def paint_title(font_path):
     img.alpha_composite(fog)
     d = ImageDraw.Draw(img)
     graveyard(d, rng, W, 690, near, 34)
+    for i, (x, h) in enumerate(((250, 96), (345, 112), (440, 88), (530, 120), (640, 100), (738, 108))):
+        shambler(d, x, 712 + (i % 2) * 6, h, near, 8 + (i % 3) * 5)
     dead_tree(d, 940, 700, 260, rng, near)
     dead_tree(d, 40, 705, 150, rng, near)
     # the menu sits in the middle (about 48% to 73% down): darken it so white text reads
