@@ -2,6 +2,8 @@
 // a game that runs silent (and says so once) without a sound device, and the shutdown.
 #include "app/assets.h"
 #include "app/menu_state.h"
+#include "app/title.h"
+#include "engine/sound.h"
 #include "engine/fsound.h"
 #include "engine/mesh.h"
 #include "world/game_state.h"
@@ -123,6 +125,42 @@ TEST_F(AssetsTest, ShutDownEmptiesEveryModelAndClosesSound) {
   ShutDown();
   EXPECT_EQ(GetMesh(box)->faceCount, 0);
   EXPECT_EQ(FSOUND_IsPlaying(TheGameState().kidsChannel), 0);
+}
+
+TEST_F(AssetsTest, TitleMusicStartsOnceAtTheStoredVolumesAndAgainAfterAHunt) {
+  // Music streams go by the file's name, so the title music must really be Ogg Vorbis.
+  WriteText("music.wav", TinyWav());
+  if (std::system("oggenc -Q music.wav -o data/sounds/eerie.ogg") != 0) GTEST_SKIP() << "needs oggenc";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  LoadAssets();
+  ASSERT_EQ(MenuState.soundEnabled, 1);
+  TitleMusic();
+  EXPECT_EQ(soundActive, 1);
+  EXPECT_EQ(MenuState.musicStarted, 1);
+  EXPECT_EQ(FSOUND_IsPlaying(FSOUND_MUSIC_CHANNEL), 1);
+  const FSOUND_STREAM first = musicStream;
+  TitleMusic();
+  EXPECT_EQ(musicStream, first) << "not started again while it plays";
+
+  // Stored volumes are what the file held; the sound layer gets them rounded and within 0..255.
+  const struct {
+    float stored;
+    int given;
+  } volumes[] = {{200.0f, 200}, {127.5f, 128}, {300.0f, 255}, {-5.0f, 0}};
+  for (const auto& v : volumes) {
+    SCOPED_TRACE(v.stored);
+    MenuState.musicVolume = v.stored;
+    MenuState.sfxVolume = v.stored;
+    TitleMusic();
+    EXPECT_EQ(FSOUND_GetVolume(FSOUND_MUSIC_CHANNEL), v.given);
+    EXPECT_EQ(FSOUND_GetSFXMasterVolume(), v.given);
+  }
+
+  MenuState.musicStarted = 0;  // what a hunt does as it begins and ends
+  TitleMusic();
+  EXPECT_EQ(MenuState.musicStarted, 1);
+  EXPECT_NE(musicStream, first);
+  EXPECT_EQ(FSOUND_IsPlaying(FSOUND_MUSIC_CHANNEL), 1);
 }
 
 }  // namespace
