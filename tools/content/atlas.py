@@ -99,8 +99,9 @@ def paint_player(frame):
     d.ellipse((27, 9, 38, 22), fill=SKIN)
     d.polygon([(28, 17), (38, 16), (37, 22), (30, 22)], fill=SKIN_SHADE)
     d.point([(31, 20), (33, 21), (35, 20), (36, 21), (32, 19)], fill=(120, 90, 80, 255))
+    d.rectangle((34, 13, 36, 14), fill=(255, 255, 255, 255))
     d.point((35, 14), fill=(20, 10, 10, 255))
-    d.point((36, 14), fill=(255, 255, 255, 255))
+    d.line((33, 12, 37, 12), fill=(70, 40, 30, 255))  # a scowling brow
     d.line((34, 18, 37, 17), fill=(120, 40, 40, 255))  # a crooked grin
     d.line((33, 11, 32, 15), fill=BLOOD)  # old scar
     # hat
@@ -117,7 +118,7 @@ def paint_player(frame):
     d.rectangle((29, 31, 32, 34), fill=SKIN)
     d.rectangle((40, 30, 43, 33), fill=SKIN)
     img = outline(img)
-    speckle(img, 100 + frame, 0.05)
+    speckle(img, 100 + frame, 0.05, keep=(SKIN, SKIN_SHADE, (255, 255, 255, 255)))
     return img
 
 
@@ -156,7 +157,7 @@ def paint_player_bust():
     d.line((10, 13, 54, 12), fill=shade(HAT, 0.8), width=3)
     d.line((20, 9, 44, 9), fill=BLOOD_DARK, width=3)
     img = outline(img)
-    speckle(img, 7, 0.05)
+    speckle(img, 7, 0.05, keep=(SKIN, SKIN_SHADE, (255, 255, 255, 255)))
     return img
 
 

@@ -46,17 +46,18 @@ def shade(colour, k):
             max(0, min(255, int(b * k))), a)
 
 
-def speckle(img, seed, amount, box=None, dark=0.8, light=1.15):
-    """Roughens opaque pixels with a little light and dark noise so flat fills read as texture."""
+def speckle(img, seed, amount, box=None, dark=0.8, light=1.15, keep=()):
+    """Roughens opaque pixels with a little light and dark noise so flat fills read as texture;
+    colours listed in keep (faces, say) stay clean."""
     rng = random.Random(seed)
     px = img.load()
     x0, y0, x1, y1 = box if box else (0, 0, img.size[0], img.size[1])
     for y in range(y0, y1):
         for x in range(x0, x1):
             c = px[x, y]
-            if c[3] == 0:
-                continue
             r = rng.random()
+            if c[3] == 0 or c in keep:
+                continue
             if r < amount:
                 px[x, y] = shade(c, dark)
             elif r > 1 - amount:
