@@ -264,11 +264,12 @@ def paint_hotchick():
     d.line((37, 22, 41, 29), fill=skin, width=3)
     d.line((41, 29, 37, 34), fill=skin, width=3)
     d.line((27, 22, 23, 29), fill=skin, width=3)
-    d.line((23, 29, 25, 22), fill=skin, width=3)
-    d.line((25, 24, 40, 4), fill=(190, 150, 90, 255), width=3)
-    d.line((36, 9, 41, 3), fill=(210, 170, 110, 255), width=5)
-    d.point([(38, 6), (40, 5), (37, 8)], fill=BLOOD)
-    d.point([(39, 4), (36, 7)], fill=STEEL_LIGHT)  # nails in the bat
+    # a nail-studded bat raised in front of her, ready to swing
+    d.line((24, 31, 17, 16), fill=(150, 104, 60, 255), width=3)
+    d.line((17, 16, 12, 3), fill=(176, 124, 70, 255), width=6)
+    d.point([(10, 6), (15, 4), (11, 10)], fill=STEEL_LIGHT)
+    d.point([(13, 7), (14, 10), (12, 5)], fill=BLOOD)
+    d.rectangle((22, 28, 25, 31), fill=skin)
     # head: pale face, green eyes, red lips, ponytail flying
     d.ellipse((26, 7, 37, 19), fill=skin)
     d.polygon([(25, 6), (38, 5), (39, 11), (36, 9), (29, 9), (26, 13)], fill=hair)
@@ -278,7 +279,7 @@ def paint_hotchick():
     d.line((28, 16, 30, 16), fill=(200, 20, 40, 255))
     d.point((33, 14), fill=BLOOD)
     img = outline(img)
-    speckle(img, 9, 0.04)
+    speckle(img, 9, 0.04, keep=(skin,))
     return img
 
 
@@ -314,7 +315,7 @@ def paint_trv():
     d.line((24, 7, 40, 7), fill=black, width=2)
     d.line((28, 5, 36, 5), fill=(110, 20, 20, 255))
     img = outline(img)
-    speckle(img, 11, 0.04)
+    speckle(img, 11, 0.04, keep=(skin,))
     return img
 
 
