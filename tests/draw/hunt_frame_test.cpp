@@ -1,0 +1,201 @@
+// One hunt frame of a fixture level, drawn and read back: the background where the camera puts
+// it, the player's sprite in the middle of the view, and the HUD's bars with their frames.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/hunt_loop.h"
+#include "engine/clock.h"
+#include "engine/mesh.h"
+#include "engine/render.h"
+#include "gl_window.h"
+#include "world/draw_background.h"
+#include "world/draw_frame.h"
+#include "world/draw_hud.h"
+#include "world/entities.h"
+#include "world/game_state.h"
+#include "world/level_loader.h"
+
+namespace {
+
+// A sprite atlas whose texels tell where they came from: the atlas is cut into 32 x 32 half
+// cells of 8 x 8 texels, each coloured (8 i + 4, 8 j + 4, 200) for half cell (i, j), j counted
+// from the bottom. Only the band that the player and the bars are cut from (s 0.375 to 0.625,
+// t 0.25 to 0.625) is opaque, so the HUD's other tiles leave the bars' pixels alone.
+std::uint32_t MakeAtlas() {
+  constexpr int kSize = 256;
+  std::vector<unsigned char> texels(kSize * kSize * 4);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const int i = x / 8, j = y / 8;
+      unsigned char* p = &texels[(static_cast<size_t>(y) * kSize + x) * 4];
+      p[0] = static_cast<unsigned char>(8 * i + 4);
+      p[1] = static_cast<unsigned char>(8 * j + 4);
+      p[2] = 200;
+      p[3] = (i >= 12 && i < 20 && j >= 8 && j < 20) ? 255 : 0;
+    }
+  }
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texels.data());
+  return tex;
+}
+
+// The level: a floor segment for the line map, and a green wall behind the player that ends
+// half a unit to the player's left. OBJ files hold (x, y, z) as the game's (x, -z, y).
+const char* kLineObj = "v -1 0 0\nv 1 0 0\nv 1 0 1\nf 1 2 3\n";
+const char* kBackgroundObj =
+    "mtllib wall.mtl\n"
+    "v -10 0 -10\nv -0.5 0 -10\nv -0.5 0 10\nv -10 0 10\n"
+    "vn 0 -1 0\n"
+    "usemtl wall\n"
+    "f 1//1 2//1 3//1 4//1\n";
+const char* kWallMtl = "newmtl wall\nKd 0 1 0\nNs 0\nd 1\n";
+
+struct Colour {
+  int r, g, b;
+};
+
+Colour At(int x, int y) {
+  const Rgba p = ReadPixel(x, y);
+  return {p.r, p.g, p.b};
+}
+
+#define EXPECT_COLOUR(pixel, R, G, B, tolerance)   \
+  do {                                             \
+    const Colour c_ = (pixel);                     \
+    EXPECT_NEAR(c_.r, (R), (tolerance));           \
+    EXPECT_NEAR(c_.g, (G), (tolerance));           \
+    EXPECT_NEAR(c_.b, (B), (tolerance));           \
+  } while (0)
+
+class HuntFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(OpenTestWindow()) << "these tests need a display";
+    dir_ = ::testing::TempDir() + "gm_draw_hunt_frame";
+    std::filesystem::create_directories(dir_);
+    Write("line.obj", kLineObj);
+    Write("wall.obj", kBackgroundObj);
+    Write("wall.mtl", kWallMtl);
+    const std::string map = "lineMap = \"" + dir_ + "/line.obj\"\nbackground = \"" + dir_ +
+                            "/wall.obj\"\nplayer {\nposition = \"0,0\"\n}\n"
+                            "camera {\nlimit_left = -100\nlimit_right = 100\n"
+                            "limit_top = 100\nlimit_bottom = -100\n}\n";
+    Write("map.eff", map);
+
+    CreateMeshTable();
+    gs_ = std::make_unique<GameState>();
+    LoadLevel(*gs_, dir_ + "/map.eff");
+    atlas_ = MakeAtlas();
+    gs_->spriteTexture = atlas_;
+    CompileBackground(*gs_);
+    StartHunt(*gs_, 1);
+  }
+  void TearDown() override {
+    if (gs_ && gs_->backgroundList) glDeleteLists(gs_->backgroundList, 1);
+    if (atlas_) glDeleteTextures(1, &atlas_);
+    gs_.reset();
+    CreateMeshTable();
+  }
+
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
+  }
+
+  // One frame as the hunt draws it, read before the buffers are swapped.
+  void Draw() {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    BeginFrame();
+    DrawWorld(*gs_, FrameHooks());
+    DrawScreen(*gs_, FrameHooks());
+  }
+  void Finish() { EndFrame(); }
+
+  std::string dir_;
+  std::unique_ptr<GameState> gs_;
+  std::uint32_t atlas_ = 0;
+};
+
+// In a 640 x 480 window u = 13.5: the bar row runs from y 453.6 to 467.1, the bars' tiles i
+// start at x = (0.97 + i) u for health and (27.46 + i) u for infection.
+constexpr int kBarY = 460;
+constexpr int kHealthTile5X = 87;
+constexpr int kInfectionTile8X = 485;
+constexpr int kInfectionTile10X = 512;
+
+// The frame's middle tile is half cell (18, 8); the body tiles are (13, 11) for health and
+// (13, 10) for infection. A body drawn three times at alpha 0.5 leaves 1/8 of the frame.
+constexpr Colour kFrame = {148, 68, 200};
+constexpr Colour kHealthOverFrame = {113, 89, 200};
+constexpr Colour kInfectionOverFrame = {113, 82, 200};
+
+TEST_F(HuntFrame, BackgroundPlayerAndBars) {
+  EXPECT_EQ(gs_->health, 1.0f);
+  EXPECT_EQ(gs_->camera.x, 0.0);
+  EXPECT_EQ(gs_->grenades, 30);  // medium
+  EXPECT_EQ(gs_->shells, 75);
+  gs_->infection = 0.5f;  // 8.5 tiles round to 8, halves to even
+  gs_->infectionPulse = 0.0f;
+  Draw();
+
+  // The wall fills the view left of x = -0.5 (about 165 pixels left of the middle), lit green;
+  // the right side shows the cleared background.
+  const Colour wall = At(60, 100);
+  EXPECT_GT(wall.g, 60);
+  EXPECT_LT(wall.r, 20);
+  EXPECT_LT(wall.b, 20);
+  EXPECT_COLOUR(At(600, 100), 0, 0, 0, 0);
+
+  // The player stands in the middle: feet at the centre, the sprite reaching about 67 pixels
+  // up, cut from half cells 16 to 19 in both directions, untinted.
+  const Colour player = At(310, 212);
+  EXPECT_EQ(player.b, 200);
+  EXPECT_GE(player.r, 132);
+  EXPECT_LE(player.r, 156);
+  EXPECT_GE(player.g, 132);
+  EXPECT_LE(player.g, 156);
+  EXPECT_COLOUR(At(310, 140), 0, 0, 0, 0);  // above the sprite's top
+
+  EXPECT_COLOUR(At(kHealthTile5X, kBarY), kHealthOverFrame.r, kHealthOverFrame.g, 200, 3);
+  EXPECT_COLOUR(At(kInfectionTile8X, kBarY), kInfectionOverFrame.r, kInfectionOverFrame.g, 200,
+                3);
+  // Tile 9 is the infection bar's end cap (half cell (19, 9)); tile 10 shows the frame only.
+  EXPECT_COLOUR(At(kInfectionTile10X, kBarY), kFrame.r, kFrame.g, kFrame.b, 0);
+  Finish();
+}
+
+TEST_F(HuntFrame, EmptyBarsShowOnlyTheirFrames) {
+  gs_->health = 0.0f;
+  gs_->infection = 0.0f;
+  Draw();
+  EXPECT_COLOUR(At(kHealthTile5X, kBarY), kFrame.r, kFrame.g, kFrame.b, 0);
+  EXPECT_COLOUR(At(kInfectionTile8X, kBarY), kFrame.r, kFrame.g, kFrame.b, 0);
+  Finish();
+}
+
+TEST_F(HuntFrame, CameraFollowsThePlayer) {
+  // The player walks a unit to the left; once the camera has settled there the wall, which
+  // ended half a unit left of the start, lies half a unit right of the middle.
+  gs_->player.pos = Vec2(-1.0, 0.0);
+  gs_->camera.x = -1.0;
+  Draw();
+  const Colour wall = At(400, 100);
+  EXPECT_GT(wall.g, 60);
+  EXPECT_COLOUR(At(560, 100), 0, 0, 0, 0);
+  Finish();
+}
+
+}  // namespace
