@@ -20,6 +20,7 @@ BORDER = 14       # cells of rock around the grid in the background model only
 SOLID = {"#": "brick", "@": "rock", "%": "earth", "=": "plank", "o": "ossuary", "c": "chapel"}
 PROPS = {"t": "tomb", "+": "cross", "i": "candles", "w": "window"}
 MARKERS = set("PJHNGSCTVD")
+VOID = "void"  # the untextured black behind a pit
 
 
 class Layout:
@@ -391,7 +392,7 @@ class ObjBuilder:
             out.append("vt %s %s\n" % (("%.6f" % u).rstrip("0").rstrip("."), ("%.6f" % v).rstrip("0").rstrip(".")))
         for (x, y, z) in self.normals.values():
             out.append("vn %s %s %s\n" % (fmt(x), fmt(-z), fmt(y)))
-        for mat in sorted(self.faces):
+        for mat in material_order(self.faces):
             out.append("usemtl %s\n" % mat)
             out.extend(self.faces[mat])
         return "".join(out)
@@ -488,6 +489,16 @@ def background_obj(lay):
                     ob.quad(wall, [(x0, y0, BACK_Z), (x1, y0, BACK_Z), (x1, y1, BACK_Z), (x0, y1, BACK_Z)],
                             cell_uv(wall, c, r), "+z")
 
+    # With a deadly pit the game fades everything textured below y = 0 into the distance; an
+    # untextured black wall behind it makes the ground and the pits fade into darkness rather
+    # than into the sky picture.
+    if lay.header.get("pit", "no").lower() == "yes":
+        x0, x1 = lo_c * CELL, hi_c * CELL
+        y0 = lay.bottom() - BORDER * CELL
+        z = BACK_Z - 0.01
+        ob.quad(VOID, [(x0, y0, z), (x1, y0, z), (x1, 0, z), (x0, 0, z)],
+                [(0, 0), (0, 0), (0, 0), (0, 0)], "+z")
+
     # props stand on the floor a little behind the actors; the map jump gets a door
     for r in range(R):
         for c in range(C):
@@ -519,10 +530,19 @@ def backdrop_char(lay, c, r):
     return "."
 
 
+def material_order(materials):
+    """The game draws a model material by material in library order, and faces fading towards
+    the pit hide what is drawn behind them later: the opaque black void goes first."""
+    return sorted(materials, key=lambda m: (m != VOID, m))
+
+
 def material_library(lay, ob):
-    out = ["# Materials of %s: every one is cut from the sprite atlas\n" % lay.name]
-    for mat in sorted(ob.faces):
-        out.append("newmtl %s\nKd 1 1 1\nNs 0\nd 1\nmap_Kd tiles.png\n" % mat)
+    out = ["# Materials of %s: all but the black void are cut from the sprite atlas\n" % lay.name]
+    for mat in material_order(ob.faces):
+        if mat == VOID:
+            out.append("newmtl %s\nKd 0.02 0.01 0.02\nNs 0\nd 1\n" % mat)
+        else:
+            out.append("newmtl %s\nKd 1 1 1\nNs 0\nd 1\nmap_Kd tiles.png\n" % mat)
     return "".join(out)
 
 
