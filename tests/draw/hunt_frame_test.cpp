@@ -28,7 +28,8 @@ namespace {
 // A sprite atlas whose texels tell where they came from: the atlas is cut into 32 x 32 half
 // cells of 8 x 8 texels, each coloured (8 i + 4, 8 j + 4, 200) for half cell (i, j), j counted
 // from the bottom. Only the band that the player and the bars are cut from (s 0.375 to 0.625,
-// t 0.25 to 0.625) is opaque, so the HUD's other tiles leave the bars' pixels alone.
+// t 0.25 to 0.625) is opaque, so the HUD's other tiles leave the bars' pixels alone, and the
+// "SI_TRV" portrait's cell (s 0.875 to 1, t 0.6875 to 0.75).
 std::uint32_t MakeAtlas() {
   constexpr int kSize = 256;
   std::vector<unsigned char> texels(kSize * kSize * 4);
@@ -39,7 +40,9 @@ std::uint32_t MakeAtlas() {
       p[0] = static_cast<unsigned char>(8 * i + 4);
       p[1] = static_cast<unsigned char>(8 * j + 4);
       p[2] = 200;
-      p[3] = (i >= 12 && i < 20 && j >= 8 && j < 20) ? 255 : 0;
+      const bool band = i >= 12 && i < 20 && j >= 8 && j < 20;
+      const bool portrait = i >= 28 && j >= 22 && j < 24;
+      p[3] = band || portrait ? 255 : 0;
     }
   }
   GLuint tex = 0;
@@ -195,6 +198,28 @@ TEST_F(HuntFrame, CameraFollowsThePlayer) {
   const Colour wall = At(400, 100);
   EXPECT_GT(wall.g, 60);
   EXPECT_COLOUR(At(560, 100), 0, 0, 0, 0);
+  Finish();
+}
+
+TEST_F(HuntFrame, DialogBoxWithPortrait) {
+  Draw();
+  EXPECT_COLOUR(At(500, 135), 0, 0, 0, 0);  // no dialog, no box
+  Finish();
+
+  gs_->dialog.lineCount = 1;
+  gs_->dialog.lines = {"SI_TRV,Stranger,Hello"};
+  gs_->dialog.active = 1;
+  Draw();
+  // The box runs from x 79 to 561 and from y 124 (dark red) to 263 (grey) at alpha 0.6; 11
+  // rows below its top over the black background it reads 0.6 x (0.4 - 0.3 x 11 / 139) red.
+  EXPECT_COLOUR(At(500, 135), 58, 1, 1, 3);
+  EXPECT_COLOUR(At(570, 135), 0, 0, 0, 0);  // right of the box
+  // The portrait fills (260, 162) to (380, 222) from the "SI_TRV" cell.
+  const Colour portrait = At(320, 190);
+  EXPECT_EQ(portrait.b, 200);
+  EXPECT_GE(portrait.r, 228);
+  EXPECT_GE(portrait.g, 180);
+  EXPECT_LE(portrait.g, 188);
   Finish();
 }
 

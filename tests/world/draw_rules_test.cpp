@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "world/draw_actor.h"
+#include "world/draw_background.h"
+#include "world/draw_hud.h"
 #include "world/draw_rules.h"
 #include "world/entities.h"
 #include "world_fixture.h"
@@ -180,6 +182,34 @@ TEST_F(WorldTest, PlayerSpriteWalkFrames) {
     EXPECT_FLOAT_EQ(s.s1, c.s0 + 0.125f);
     EXPECT_FLOAT_EQ(s.t0, c.t0);
     EXPECT_FLOAT_EQ(s.t1, c.t0 + 0.12109375f);
+  }
+}
+
+TEST(DrawRules, PitFadeAndBarTiles) {
+  const struct {
+    float y, z, alpha;
+  } fades[] = {
+      {0.5f, 0.0f, 1.0f},    // above the pit, at the front: solid
+      {-0.25f, 0.0f, 0.75f}, // fading downwards
+      {-1.5f, 0.0f, 0.0f},   // deep in the pit: gone, not negative
+      {0.0f, -3.0f, 0.5f},   // fading backwards
+      {0.0f, 2.0f, 1.0f},    // in front: not above 1
+      {-0.5f, -3.0f, 0.25f}, // both
+      {0.0f, -9.0f, 0.0f},
+  };
+  for (const auto& f : fades) {
+    SCOPED_TRACE(testing::Message() << f.y << ", " << f.z);
+    EXPECT_FLOAT_EQ(PitFade(3.0f, f.y, f.z), f.alpha);
+  }
+  // round(17 x value), halves to even; a bar never leaves its frame.
+  const struct {
+    float value;
+    int tiles;
+  } bars[] = {{0.0f, 0}, {1.0f, 17}, {0.5f, 8}, {1.5f / 17, 2}, {2.5f / 17, 2}, {-0.2f, 0},
+              {1.3f, 17}};
+  for (const auto& b : bars) {
+    SCOPED_TRACE(b.value);
+    EXPECT_EQ(BarTiles(b.value), b.tiles);
   }
 }
 
