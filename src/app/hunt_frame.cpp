@@ -12,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/fsound.h"
 #include "engine/random.h"
+#include "engine/sound.h"
 #include "engine/window.h"
 #include "world/camera.h"
 #include "world/game_state.h"
@@ -33,9 +34,17 @@ void PlayPickupSound() {
 // The dialog's activation and paging (it runs while the world is frozen too).
 void DialogStep(GameState&) {}
 
-// The player's update: pause and game-over keys, walking, jumping, both weapons and the map
-// jump. It checks the window first, as every frame must.
-void PlayerStep(GameState&) { CheckWindow(); }
+// The player's update. Here so far: the window check that comes first in every frame, and the
+// level music, started once per hunt. The loop sounds, the game-over and pause keys, the map
+// jump, walking, jumping and both weapons follow them in this place.
+void PlayerStep(GameState&) {
+  CheckWindow();
+  if (MenuState.musicStarted == 0) {
+    MenuState.musicStarted = 1;
+    if (MenuState.soundEnabled == 1) PlayMusic("data/sounds/song0.ogg");
+    SetVolumes(-1, SoundVolume(MenuState.musicVolume));
+  }
+}
 
 // Infection, deadly falls, lives and the end of the game.
 void StatusStep(GameState&) {}
