@@ -29,7 +29,7 @@ namespace {
 // cells of 8 x 8 texels, each coloured (8 i + 4, 8 j + 4, 200) for half cell (i, j), j counted
 // from the bottom. Only the band that the player and the bars are cut from (s 0.375 to 0.625,
 // t 0.25 to 0.625) is opaque, so the HUD's other tiles leave the bars' pixels alone, and the
-// "SI_TRV" portrait's cell (s 0.875 to 1, t 0.6875 to 0.75).
+// column the first zombie and the "SI_TRV" portrait are cut from (s 0.875 to 1, t 0.5 to 0.75).
 std::uint32_t MakeAtlas() {
   constexpr int kSize = 256;
   std::vector<unsigned char> texels(kSize * kSize * 4);
@@ -41,7 +41,7 @@ std::uint32_t MakeAtlas() {
       p[1] = static_cast<unsigned char>(8 * j + 4);
       p[2] = 200;
       const bool band = i >= 12 && i < 20 && j >= 8 && j < 20;
-      const bool portrait = i >= 28 && j >= 22 && j < 24;
+      const bool portrait = i >= 28 && j >= 16 && j < 24;
       p[3] = band || portrait ? 255 : 0;
     }
   }
@@ -220,6 +220,31 @@ TEST_F(HuntFrame, DialogBoxWithPortrait) {
   EXPECT_GE(portrait.r, 228);
   EXPECT_GE(portrait.g, 180);
   EXPECT_LE(portrait.g, 188);
+  Finish();
+}
+
+TEST_F(HuntFrame, ExplosionGlowAndSleepingZombies) {
+  // A flash at half life right of the player: its own quad lies in a clear part of the atlas,
+  // so what shows is the orange glow disc, 0.32 units wide, at 0.343 x 0.5 alpha in the middle.
+  Actor* flash = AddActor(gs_->effects);
+  flash->kind = KIND_EXPLOSION;
+  flash->pos = Vec2(0.3, 0.1);
+  flash->life = 0.5f;
+  // A zombie in front of the flash, not awake yet.
+  Actor* zombie = AddActor(gs_->zombies);
+  zombie->kind = KIND_ZOMBIE_A;
+  zombie->pos = Vec2(0.3, 0.0);
+  zombie->activeFrom = static_cast<float>(Time(gs_->clock) + 100.0);
+  Draw();
+  EXPECT_COLOUR(At(419, 207), 34, 19, 0, 3);
+  EXPECT_COLOUR(At(419 + 120, 207), 0, 0, 0, 0);  // beyond the rim
+  Finish();
+
+  // Awake, its sprite (half cell (29, 17): 236, 140, 200) shows under the glow, which the
+  // effects walk draws last: 0.83 of the sprite plus the glow's orange.
+  zombie->activeFrom = 0.0f;
+  Draw();
+  EXPECT_COLOUR(At(419, 207), 230, 135, 166, 4);
   Finish();
 }
 
