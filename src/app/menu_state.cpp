@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "app/assets.h"
 #include "engine/window.h"
+#include "world/world_sounds.h"
 
 MenuStateRecord MenuState;
 
@@ -38,4 +40,15 @@ void FillWorldSettings(WorldSettings& settings) {
   settings.soundEnabled = MenuState.soundEnabled;
   settings.sfxVolume = SoundVolume(MenuState.sfxVolume);
   settings.musicVolume = SoundVolume(MenuState.musicVolume);
+  // The world plays its samples through its own record of the handles LoadAssets made.
+  WorldSounds& sounds = TheWorldSounds();
+  sounds.bounce = sndBounce;
+  sounds.grenadeLauncher = sndGrenadeLauncher;
+  sounds.shotgun = sndShotgun;
+  sounds.grenade = sndGrenade;
+  sounds.zombieSnarl = sndZombieSnarl;
+  sounds.zombieSnarl2 = sndZombieSnarl2;
+  sounds.cock = sndCock;
+  sounds.zombieEating = sndZombieEating;
+  sounds.zombieKids = sndZombieKids;
 }

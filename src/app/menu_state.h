@@ -5,7 +5,8 @@
 // textures, and the player's settings (difficulty, volumes) together with the sound switch.
 // `InitMenuState()` marks it initialised, names the window "Ghoulmarch" and starts the clocks.
 // `MenuItemCount(screen)` is the number of items the cursor walks over on that screen.
-// `FillWorldSettings(settings)` copies what the world reads (difficulty, sound) into its record.
+// `FillWorldSettings(settings)` copies what the world reads (difficulty, sound) into its record,
+// and the loaded sample handles into `TheWorldSounds()`.
 // `SoundVolume(volume)` is a stored volume as the sound layer takes it: rounded (halves to even)
 // and kept within 0..255, since a hand-edited "config.eff" may hold any number.
 #pragma once
