@@ -2,14 +2,16 @@
 #include "world/actor_rules.h"
 
 #include "world/actor.h"
+#include "world/effects.h"
 #include "world/game_state.h"
 #include "world/physics.h"
+#include "world/weapons.h"
 
 void ContactRules(GameState& gs, Actor& actor, ActorStep& step) {
-  (void)gs;
-  (void)step;
   switch (actor.kind) {
-    case KIND_GRENADE:  // the bounce sound on a new contact goes here
+    case KIND_GRENADE:
+      GrenadeBounceSound(gs, actor, step);
+      break;
     default:
       break;
   }
@@ -19,13 +21,16 @@ int KindRules(GameState& gs, Actor& actor, ActorStep& step) {
   (void)gs;
   (void)step;
   switch (actor.kind) {
-    case KIND_PLAYER:        // zombie contact slow-down and the proximity sound
-    case KIND_GRENADE:       // actor contact bounce, spin, fuse and explosion
-    case KIND_GIB:           // resting fade, spin, blood drips
-    case KIND_BLOOD_DROP:    // resting fade, spin
-    case KIND_SMOKE:         // fading
+    case KIND_GRENADE:
+      return GrenadeRules(gs, actor, step);
+    case KIND_GIB:
+    case KIND_BLOOD_DROP:
+      return GibRules(gs, actor, step);
+    case KIND_SMOKE:
     case KIND_BLOOD_SPLAT:
     case KIND_EXPLOSION:
+      return EffectRules(gs, actor);
+    case KIND_PLAYER:        // zombie contact slow-down and the proximity sound
     case KIND_BOSS:          // the pit rule
     case KIND_MISSILE_LEFT:  // spin, resting fade, hitting the player
     case KIND_MISSILE_RIGHT:

@@ -1,0 +1,18 @@
+// The map's one dialog: it opens when the hunter walks up to it, and each press of the space
+// key turns one page, at most one every 0.3 s.
+//
+// Interface:
+//   AdvanceDialog(gs)   once per frame, also while the world is frozen: opens the dialog
+//                       (`active`) when the player is within 0.2 of its x; while open, SPACE
+//                       after `nextAdvanceAt` turns to the next line and holds both weapons
+//                       and the next page back 0.3 s; after the last line the dialog is
+//                       `finished` and closed for good in this level.
+// The lines themselves are read with dialog_line.h.
+#pragma once
+
+struct GameState;
+
+constexpr float DIALOG_REACH = 0.2f;
+constexpr double DIALOG_PAGE_DELAY = 0.3;
+
+void AdvanceDialog(GameState& gs);

@@ -1,0 +1,177 @@
+// The hunter's frame: keys, pause menu, map jump, walking, jumping, weapons, and the status step.
+#include "world/player.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/clock.h"
+#include "engine/fsound.h"
+#include "engine/input.h"
+#include "world/camera.h"
+#include "world/effects.h"
+#include "world/entities.h"
+#include "world/game_state.h"
+#include "world/level_loader.h"
+#include "world/weapons.h"
+#include "world/world_sounds.h"
+
+namespace {
+
+int LoopVolume(float volume, int sfxVolume) {
+  const double v = std::nearbyint(static_cast<double>(volume) * sfxVolume);
+  return !(v > 0.0) ? 0 : (v >= 255.0 ? 255 : static_cast<int>(v));
+}
+
+void TakeMapJump(GameState& gs, const PlayerHooks& hooks) {
+  // The loader overwrites the map jump's file name with the next level's: load from a copy.
+  const std::string fileName = gs.mapJump.fileName;
+  FreeLevel(gs);
+  LoadLevel(gs, fileName);
+  if (hooks.levelLoaded) hooks.levelLoaded(gs);
+  SetCameraOnPlayer(gs);
+  gs.respawnPoint = gs.player.pos;
+  // Twice, so that the time spent loading never becomes the next frame's step.
+  for (int i = 0; i < 2; ++i) {
+    NextFrame();
+    Update(gs.clock);
+  }
+  gs.controlLock = 1;
+}
+
+void WalkAndJump(GameState& gs) {
+  Actor& p = gs.player;
+  const double now = Time(gs.clock);
+  const bool left = KeyDown(GLFW_KEY_LEFT) != 0, right = KeyDown(GLFW_KEY_RIGHT) != 0;
+  if (gs.controlLock == 0) {
+    if (p.vel.y == 0.0f && gs.headBumped == 0 && KeyDown(GLFW_KEY_UP)) {
+      p.vel.y = JUMP_VELOCITY;
+      gs.jumpStartedAt = static_cast<float>(now);
+      const MapJump& mj = gs.mapJump;
+      if (std::fabs(p.pos.x - mj.pos.x) < MAP_JUMP_REACH &&
+          std::fabs(p.pos.y - mj.pos.y) < MAP_JUMP_REACH && !mj.fileName.empty())
+        gs.mapJump.pending = 1;  // the level changes at the start of the next frame
+    }
+    const bool airborne = p.vel.y != 0.0f || gs.headBumped != 0;
+    if (now >= static_cast<double>(gs.jumpStartedAt) + AIR_CONTROL_AFTER && airborne) {
+      // In the air only a reversal is possible, and it only brakes.
+      if (left && p.vel.x > 0.0f) p.vel.x *= AIR_REVERSAL;
+      if (right && p.vel.x < 0.0f) p.vel.x *= AIR_REVERSAL;
+    } else {
+      const double dt = Delta(gs.clock);
+      auto animate = [&]() {
+        if (p.vel.y == 0.0f)
+          p.animPhase += static_cast<float>(dt * WALK_ANIM_RATE);
+        else
+          p.animPhase = AIR_ANIM_PHASE;
+      };
+      if (left) {
+        p.vel.x -= WALK_ACCEL;
+        if (p.vel.x < -WALK_LIMIT) p.vel.x = -WALK_LIMIT;
+        animate();
+      }
+      if (right) {
+        p.vel.x += WALK_ACCEL;
+        if (p.vel.x > WALK_LIMIT) p.vel.x = WALK_LIMIT;
+        p.facing = 1;
+        animate();
+      }
+    }
+  }
+  if (left) p.facing = 0;
+  if (right) p.facing = 1;
+}
+
+}  // namespace
+
+void UpdateLoopSounds(GameState& gs) {
+  const int sfx = gs.settings.sfxVolume;
+  FSOUND_SetVolume(gs.eatingChannel, LoopVolume(gs.eatingVolume, sfx));
+  FSOUND_SetVolume(gs.kidsChannel, LoopVolume(gs.kidsVolume, sfx));
+  gs.eatingVolume -= static_cast<float>(Delta(gs.clock));
+  if (gs.eatingVolume < 0.0f) gs.eatingVolume = 0.0f;
+  if (gs.eatingVolume == 0.0f) FSOUND_StopSound(gs.eatingChannel);
+}
+
+void UpdatePlayer(GameState& gs, const PlayerHooks& hooks) {
+  const double now = Time(gs.clock);
+  const bool enter = KeyDown(GLFW_KEY_ENTER) != 0, space = KeyDown(GLFW_KEY_SPACE) != 0,
+             escape = KeyDown(GLFW_KEY_ESCAPE) != 0;
+
+  if (gs.gameOver) {
+    if (now > gs.inputLockUntil && (enter || space || escape)) {
+      gs.inputLockUntil = static_cast<float>(now + KEY_DEBOUNCE);
+      gs.leaveLevel = 1;
+    }
+    return;
+  }
+
+  if (now > gs.inputLockUntil && (KeyDown('P') || escape)) {
+    gs.inputLockUntil = static_cast<float>(now + KEY_DEBOUNCE);
+    gs.paused = gs.paused ? 0 : 1;
+  }
+
+  if (gs.paused) {
+    if (now > gs.inputLockUntil) {
+      const WorldSounds& sounds = TheWorldSounds();
+      if (enter || space) {
+        gs.inputLockUntil = static_cast<float>(now + KEY_DEBOUNCE);
+        if (gs.pauseSelection == 1) gs.leaveLevel = 1;
+        PlaySample(gs.settings, sounds.grenadeLauncher);
+        gs.paused = 0;
+        gs.pauseSelection = 0;
+      }
+      if (KeyDown(GLFW_KEY_UP) || KeyDown(GLFW_KEY_DOWN) || KeyDown(GLFW_KEY_LEFT) ||
+          KeyDown(GLFW_KEY_RIGHT)) {
+        gs.inputLockUntil = static_cast<float>(now + KEY_DEBOUNCE);
+        PlaySample(gs.settings, sounds.bounce);
+        gs.pauseSelection = static_cast<std::uint8_t>(1 - gs.pauseSelection);
+      }
+    }
+    return;
+  }
+
+  if (gs.mapJump.pending) TakeMapJump(gs, hooks);
+  gs.mapJump.pending = 0;
+
+  if (gs.dialog.active == 0) WalkAndJump(gs);
+  if (space) FireShotgun(gs);
+  if (KeyDown(GLFW_KEY_LEFT_CONTROL) || KeyDown(GLFW_KEY_RIGHT_CONTROL)) LaunchGrenade(gs);
+}
+
+void UpdateStatus(GameState& gs) {
+  if (gs.paused || gs.gameOver) return;
+  const double now = Time(gs.clock);
+  const double dt = Delta(gs.clock);
+  if (gs.infected) {
+    gs.infectionPulse += static_cast<float>(dt * 6.0);
+    const double rate = gs.settings.difficulty * 0.0015 + 0.002;
+    gs.infection += static_cast<float>(dt * rate);
+    if (gs.infection > 1.0f) gs.infection = 1.0f;
+  }
+  Actor& p = gs.player;
+  if (p.pos.y < PIT_DEPTH && gs.pitIsDeadly) {
+    AddBloodBurst(gs, p.pos.x, p.pos.y);
+    gs.health = 0.0f;
+  }
+  if (p.pos.y < FATAL_DEPTH) gs.health = 0.0f;
+  if (gs.infection >= 1.0f) {
+    gs.gameOver = 1;
+    gs.inputLockUntil = static_cast<float>(now + END_KEYS_DELAY);
+  }
+  // At or below 0: a missile's hit takes health without stopping at 0, and such a hunter must
+  // die like any other instead of walking on with negative health.
+  if (!(gs.health > 0.0f)) {
+    if (gs.lives < 2) {
+      if (!gs.gameOver) gs.inputLockUntil = static_cast<float>(now + END_KEYS_DELAY);
+      gs.gameOver = 1;
+    } else {
+      p.pos = gs.respawnPoint;
+      gs.health = RESPAWN_HEALTH;
+      gs.lives -= 1;
+      gs.lifeLostFade = 1.0f;
+    }
+  }
+}
