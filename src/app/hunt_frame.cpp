@@ -15,7 +15,10 @@
 #include "engine/sound.h"
 #include "engine/window.h"
 #include "world/camera.h"
+#include "world/dialog.h"
+#include "world/draw_background.h"
 #include "world/game_state.h"
+#include "world/player.h"
 #include "world/world_update.h"
 
 namespace {
@@ -32,22 +35,27 @@ void PlayPickupSound() {
 }
 
 // The dialog's activation and paging (it runs while the world is frozen too).
-void DialogStep(GameState&) {}
+void DialogStep(GameState& gs) { AdvanceDialog(gs); }
 
-// The player's update. Here so far: the window check that comes first in every frame, and the
-// level music, started once per hunt. The loop sounds, the game-over and pause keys, the map
-// jump, walking, jumping and both weapons follow them in this place.
-void PlayerStep(GameState&) {
+// The player's update: the window check that comes first in every frame, the two loops' volumes,
+// the level music (started once per hunt), then the world's part: the game-over and pause keys,
+// the map jump (whose new background is recorded into a display list here), walking, jumping
+// and both weapons.
+void PlayerStep(GameState& gs) {
   CheckWindow();
+  UpdateLoopSounds(gs);
   if (MenuState.musicStarted == 0) {
     MenuState.musicStarted = 1;
     if (MenuState.soundEnabled == 1) PlayMusic("data/sounds/song0.ogg");
     SetVolumes(-1, SoundVolume(MenuState.musicVolume));
   }
+  PlayerHooks hooks;
+  hooks.levelLoaded = CompileBackground;
+  UpdatePlayer(gs, hooks);
 }
 
 // Infection, deadly falls, lives and the end of the game.
-void StatusStep(GameState&) {}
+void StatusStep(GameState& gs) { UpdateStatus(gs); }
 
 }  // namespace
 
