@@ -1,0 +1,80 @@
+// Closing and reopening the window for new display settings, and remaking what the old GL
+// context held.
+#include "app/options_display.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/config.h"
+#include "app/display.h"
+#include "app/menu_state.h"
+#include "engine/display.h"
+#include "engine/font.h"
+#include "engine/texture.h"
+#include "world/game_state.h"
+
+namespace {
+
+// Everything named in the closed context is gone with it; the old names mean nothing now (and
+// may belong to new objects), so they are dropped, never deleted.
+void RemakeContextObjects() {
+  GameState& gs = TheGameState();
+  gs.titleFont = BitmapFont();
+  LoadFont(gs.titleFont, "data/fonts/BlackLetter.ttf", 24);
+  MenuState.titleTexture = 0;
+  LoadTextureRGB(MenuState.titleTexture, "data/images/title.png");
+  MenuState.tilesTexture = 0;
+  LoadTextureRGBA(MenuState.tilesTexture, "data/maps/tiles.png");
+  // The hunt makes its text font once per process, so it is made again here once it exists.
+  if (gs.huntReady == 1) {
+    gs.textFont = BitmapFont();
+    LoadFont(gs.textFont, "data/fonts/Vera.ttf", 14);
+  }
+  gs.spriteTexture = MenuState.tilesTexture;
+  // Every hunt deletes and remakes these two before use: a stale name would delete a live object.
+  gs.skyTexture = 0;
+  gs.backgroundList = 0;
+}
+
+std::string Describe(const DisplayChoice& c) {
+  return std::to_string(c.width) + "x" + std::to_string(c.height) + ", " +
+         std::to_string(c.bits) + "-bit, " +
+         (c.windowMode == GLFW_FULLSCREEN ? "full screen" : "in a window");
+}
+
+}  // namespace
+
+DisplayChoice CurrentDisplayChoice() {
+  const DisplaySettingsRecord& d = DisplaySettings;
+  DisplayChoice c;
+  c.width = d.width;
+  c.height = d.height;
+  c.bits = d.bits;
+  c.windowMode = d.windowMode;
+  return c;
+}
+
+void ApplyDisplayChoice(const DisplayChoice& choice) {
+  DisplaySettingsRecord& d = DisplaySettings;
+  d.width = choice.width;
+  d.height = choice.height;
+  d.bits = choice.bits;
+  d.windowMode = choice.windowMode;
+}
+
+void ReopenDisplay(const DisplayChoice& previous) {
+  const DisplayChoice wanted = CurrentDisplayChoice();
+  CloseWindow();
+  std::string why;
+  if (!TryOpenWindow(why)) {
+    // A choice the display refuses must not leave a game that can no longer start: the window
+    // the player had comes back, and so does the file that opened it.
+    std::fprintf(stderr, "ghoulmarch: the display refused %s (%s); keeping %s\n",
+                 Describe(wanted).c_str(), why.c_str(), Describe(previous).c_str());
+    ApplyDisplayChoice(previous);
+    WriteConfig();
+    OpenWindow();
+  }
+  InitGL();
+  RemakeContextObjects();
+}

@@ -1,0 +1,83 @@
+// The options screen's keys: difficulty, resolution, depth, full screen, volumes, and back.
+#include "app/options.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include "app/assets.h"
+#include "app/config.h"
+#include "app/menu_state.h"
+#include "app/options_display.h"
+#include "engine/clock.h"
+#include "engine/display.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+
+namespace {
+
+// Volume change per second while left or right is held: silent to full in about 1.5 s.
+constexpr float kVolumeRate = 175.0f;
+
+enum OptionsRow {
+  ROW_DIFFICULTY = 0,
+  ROW_RESOLUTION = 1,
+  ROW_BIT_DEPTH = 2,
+  ROW_FULLSCREEN = 3,
+  ROW_SFX_VOLUME = 4,
+  ROW_MUSIC_VOLUME = 5,
+};
+
+void PlayMenuSample(FSOUND_SAMPLE sample) {
+  if (MenuState.soundEnabled == 1) PlaySample(sample);
+}
+
+// Left (-1) or right (+1) on a volume row.
+void NudgeVolume(int row, float direction) {
+  MenuStateRecord& m = MenuState;
+  const float step = kVolumeRate * static_cast<float>(Delta(m.clock)) * direction;
+  if (row == ROW_SFX_VOLUME) m.sfxVolume += step;
+  if (row == ROW_MUSIC_VOLUME) m.musicVolume += step;
+  if (direction < 0) {
+    if (m.sfxVolume < 0.0f) m.sfxVolume = 0.0f;
+    if (m.musicVolume < 0.0f) m.musicVolume = 0.0f;
+  } else {
+    if (m.sfxVolume > 255.0f) m.sfxVolume = 255.0f;
+    if (m.musicVolume > 255.0f) m.musicVolume = 255.0f;
+  }
+  WriteConfig();
+}
+
+}  // namespace
+
+void OptionsInput() {
+  MenuStateRecord& m = MenuState;
+  DisplaySettingsRecord& d = DisplaySettings;
+  const int s = m.selection[SCREEN_OPTIONS];
+  const DisplayChoice before = CurrentDisplayChoice();
+  bool reopen = false;
+  if (KeyDown(GLFW_KEY_ENTER) || KeyDown(GLFW_KEY_SPACE)) {
+    PlayMenuSample(sndGrenadeLauncher);
+    if (s == ROW_DIFFICULTY) {
+      ++m.difficulty;
+      if (m.difficulty >= 3) m.difficulty = 0;
+    }
+    if (s == ROW_BIT_DEPTH) {
+      if (d.bits == 16) d.bits = 32;
+      else if (d.bits == 32) d.bits = 16;
+      reopen = true;
+    }
+    if (s == ROW_FULLSCREEN) {
+      // A file without the key leaves the mode unset, and such a window is a window: the
+      // switch then turns it into full screen rather than doing nothing.
+      d.windowMode = d.windowMode == GLFW_FULLSCREEN ? GLFW_WINDOW : GLFW_FULLSCREEN;
+      reopen = true;
+    }
+    if (s == ROW_RESOLUTION) m.screen = SCREEN_RESOLUTION;
+    if (s == OPTIONS_RETURN_ROW) m.screen = SCREEN_TITLE;
+    WriteConfig();  // before the window reopens, so a refused mode is on record as chosen
+  }
+  if (KeyDown(GLFW_KEY_ESCAPE)) m.screen = SCREEN_TITLE;
+  if (KeyDown(GLFW_KEY_LEFT)) NudgeVolume(s, -1.0f);
+  if (KeyDown(GLFW_KEY_RIGHT)) NudgeVolume(s, 1.0f);
+  if (reopen) ReopenDisplay(before);
+}

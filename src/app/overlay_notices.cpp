@@ -1,0 +1,100 @@
+// The hunt's full-screen notices and the fades they carry from frame to frame.
+#include "app/overlay_notices.h"
+
+#include <GL/gl.h>
+
+#include "app/overlay_backdrop.h"
+#include "engine/display.h"
+#include "engine/font.h"
+#include "world/game_state.h"
+
+namespace {
+
+// Pause menu and game over appear and vanish in about a quarter of a second.
+constexpr float kFadeRate = 3.86f;
+// The lives notice fades out over about three seconds.
+constexpr float kLivesFadeRate = 0.3f;
+
+float Width() { return static_cast<float>(DisplaySettings.width); }
+float Height() { return static_cast<float>(DisplaySettings.height); }
+float BaseScale() { return Width() / 640.0f; }
+
+float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+// Moves a fade towards 1 while its flag is set and towards 0 while it is clear.
+void StepFade(float& fade, std::uint8_t on, float delta) {
+  fade = Clamp01(on == 1 ? fade + delta * kFadeRate : fade - delta * kFadeRate);
+}
+
+const char* const kPauseItems[2] = {"Return to The Hunt", "Run Away"};
+constexpr float kPauseItemStep = 47.21f;  // item i sits (i + 1) steps below the centre, at s2
+
+}  // namespace
+
+void DrawCentredText(GameState& gs, const std::string& text, float scale, float dy, float alpha) {
+  const BitmapFont& font = gs.titleFont;
+  const float x = Width() / 2 - TextWidth(font, text) * scale / 2;
+  const float y = Height() / 2 - TextHeight(font, text) * scale / 2 + dy;
+  PrintText(font, x, y, scale, scale, text, Color4{1.0f, 1.0f, 1.0f, alpha});
+}
+
+void DrawPauseMenu(GameState& gs) {
+  StepFade(gs.pauseFade, gs.paused, static_cast<float>(Delta(gs.clock)));
+  if (!(gs.pauseFade > 0.0f)) return;
+  const float a = gs.pauseFade;
+  const float s = BaseScale();
+  const float s2 = s * 0.48f;
+  DrawCentredText(gs, "Paused", s, -13.7f * s, a);
+  for (int i = 0; i < 2; ++i) DrawCentredText(gs, kPauseItems[i], s2, (i + 1) * kPauseItemStep * s2, a);
+
+  if (gs.pauseSelection > 1) return;  // no such item: nothing to mark
+  // The markers keep the colour the last text left current: white at the menu's opacity.
+  const std::string item = kPauseItems[gs.pauseSelection];
+  const float w = static_cast<float>(TextWidth(gs.titleFont, item));
+  const float h = static_cast<float>(TextHeight(gs.titleFont, item));
+  const float dy = (gs.pauseSelection + 1) * kPauseItemStep * s2;
+  const float m = 26.97f * s2;
+  const float ym = Height() / 2 - h * s2 / 2 + dy + 5.72f * s2;
+  const float W = Width();
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, gs.spriteTexture);
+  DrawTile(W / 2 - w * s2 / 2 - 13.42f * s2 - m, ym, m, 0.125f, 1.0f, 0.0625f);
+  DrawTile(W / 2 + w * s2 / 2 + 13.42f * s2, ym, m, 0.125f, 1.0f, 0.0625f);
+  glDisable(GL_TEXTURE_2D);
+}
+
+void DrawJumpLoading(GameState& gs) {
+  if (gs.mapJump.pending == 1) DrawCentredText(gs, "Loading...", BaseScale(), 0.0f, 1.0f);
+}
+
+void DrawLivesNotice(GameState& gs) {
+  if (gs.lifeLostFade == 0.0f) return;
+  const float a = gs.lifeLostFade;  // this frame shows the opacity from before its decrease
+  gs.lifeLostFade -= static_cast<float>(Delta(gs.clock)) * kLivesFadeRate;
+  if (!(gs.lifeLostFade > 0.0f)) gs.lifeLostFade = 0.0f;
+  const char* text = gs.lives == 1 ? "Last Life" : (gs.lives == 2 ? "2 Lives Remaining" : "");
+  DrawCentredText(gs, text, BaseScale(), 0.0f, a);
+}
+
+void DrawGameOver(GameState& gs) {
+  StepFade(gs.gameOverFade, gs.gameOver, static_cast<float>(Delta(gs.clock)));
+  if (!(gs.gameOverFade > 0.0f)) return;
+  const float s = BaseScale();
+  DrawCentredText(gs, "Game Over", s, 0.0f, gs.gameOverFade);
+  if (gs.infection == 1.0f)
+    DrawCentredText(gs, "Infection has taken over!", s, -50.0f * s, gs.gameOverFade);
+}
+
+void DrawVictory(GameState& gs) {
+  if (gs.bossDead == 0 || !(gs.gameOverFade > 0.0f)) return;
+  const float s = BaseScale();
+  DrawCentredText(gs, "Vexil Is Dead! You Win!", s, -50.0f * s, gs.gameOverFade);
+}
+
+void DrawHuntNotices(GameState& gs) {
+  DrawPauseMenu(gs);
+  DrawJumpLoading(gs);
+  DrawLivesNotice(gs);
+  DrawGameOver(gs);
+  DrawVictory(gs);
+}
