@@ -8,6 +8,7 @@
 #include "app/assets.h"
 #include "app/menu_state.h"
 #include "app/overlay_backdrop.h"
+#include "app/overlay_notices.h"
 #include "app/title_timers.h"
 #include "engine/clock.h"
 #include "engine/fsound.h"
@@ -26,7 +27,7 @@ namespace {
 // The full-screen notices drawn over the world, in this order: the pause menu, the map
 // jump's "Loading...", the lives notice, "Game Over" and the victory text. Each decides by
 // itself from the game state whether it shows.
-void DrawHuntOverlays() {}
+void DrawHuntOverlays() { DrawHuntNotices(TheGameState()); }
 
 void PlayPickupSound() {
   if (MenuState.soundEnabled != 1) return;
