@@ -2,10 +2,12 @@
 #include "world/actor_rules.h"
 
 #include "world/actor.h"
+#include "world/boss.h"
 #include "world/effects.h"
 #include "world/game_state.h"
 #include "world/physics.h"
 #include "world/weapons.h"
+#include "world/zombie.h"
 
 void ContactRules(GameState& gs, Actor& actor, ActorStep& step) {
   switch (actor.kind) {
@@ -30,27 +32,23 @@ int KindRules(GameState& gs, Actor& actor, ActorStep& step) {
     case KIND_BLOOD_SPLAT:
     case KIND_EXPLOSION:
       return EffectRules(gs, actor);
-    case KIND_PLAYER:        // zombie contact slow-down and the proximity sound
-    case KIND_BOSS:          // the pit rule
-    case KIND_MISSILE_LEFT:  // spin, resting fade, hitting the player
+    case KIND_PLAYER:  // zombie contact slow-down and the proximity sound
+      if (&actor == &gs.player) ZombieContact(gs, step);
+      return 0;
+    case KIND_BOSS:
+      return BossStepRules(gs, actor, step);
+    case KIND_MISSILE_LEFT:
     case KIND_MISSILE_RIGHT:
+      return MissileStepRules(gs, actor, step);
     default:
       return 0;
     case KIND_ZOMBIE_A:
     case KIND_ZOMBIE_B:
     case KIND_ZOMBIE_C:
-      return 0;  // a zombie with life exactly 0 is removed here
+      return ZombieStepRules(gs, actor, step);
   }
 }
 
-int ThinkZombie(GameState& gs, Actor& zombie) {
-  (void)gs;
-  (void)zombie;
-  return 0;
-}
+int ThinkZombie(GameState& gs, Actor& zombie) { return ZombieThink(gs, zombie); }
 
-int ThinkBoss(GameState& gs, Actor& boss) {
-  (void)gs;
-  (void)boss;
-  return 0;
-}
+int ThinkBoss(GameState& gs, Actor& boss) { return BossThink(gs, boss); }

@@ -6,7 +6,7 @@
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "world/actor.h"
-#include "world/zombie_gore.h"
+#include "world/effects.h"
 #include "world/entities.h"
 #include "world/game_state.h"
 #include "world/physics.h"

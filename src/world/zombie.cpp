@@ -7,7 +7,7 @@
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "world/actor.h"
-#include "world/zombie_gore.h"
+#include "world/effects.h"
 #include "world/entities.h"
 #include "world/game_state.h"
 #include "world/physics.h"
@@ -124,7 +124,7 @@ int ZombieThink(GameState& gs, Actor& z) {
     z.life = 0.0f;  // the physics step takes it next frame
     if (gs.gameOver && count(gs.zombies) < static_cast<std::uint64_t>(ZOMBIE_CAP)) {
       for (int i = 0; i < 2; ++i) {
-        const double side = std::floor(Rnd() * 2.0) * ZOMBIE_REPLACE_OFFSET - 0.8;
+        const double side = std::floor(Rnd() * 2.0) * 1.6 - 0.8;
         AddZombie(gs, static_cast<float>(p.x + 2.0 * side), z.homeY);
       }
     }
