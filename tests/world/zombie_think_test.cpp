@@ -6,7 +6,9 @@
 #include "engine/random.h"
 #include "world/actor.h"
 #include "world/entities.h"
+#include "world/line_map.h"
 #include "world/physics.h"
+#include "world/world_update.h"
 #include "world/zombie.h"
 #include "world_fixture.h"
 
@@ -363,6 +365,28 @@ TEST_F(ZombieTest, PlayerContactSlowsAndNearestSetsTheChildrensVolume) {
     EXPECT_FLOAT_EQ(gs->kidsVolume, c.kids);
     EXPECT_FLOAT_EQ(s.newVel.x, c.velX);
   }
+}
+
+TEST_F(ZombieTest, OnAFloorAWokenZombieWalksUpAndBitesWhileAFarOneStaysPut) {
+  AddSegment(*gs, Vec2(-10, 0), Vec2(10, 0));
+  gs->player.pos = Vec2(0, 0.005f);
+  gs->health = 1.0f;
+  Actor* hunter = AddZombie(*gs, 1.2f, 0.005f);
+  Actor* sleeper = AddZombie(*gs, -4.0f, 0.5f);  // frozen in mid-air
+  int firstBite = -1;
+  for (int frame = 0; frame < 64 * 20 && firstBite < 0; ++frame) {
+    Advance(kStep);
+    gs->player.vel = Vec2();  // the player stands still
+    UpdateWorld(*gs);
+    EXPECT_GE(hunter->pos.y, 0.0f) << "the floor holds it";
+    if (gs->infected) firstBite = frame;
+  }
+  EXPECT_GT(firstBite, 0) << "no bite within 20 s";
+  EXPECT_LT(gs->health, 1.0f);
+  EXPECT_NEAR(hunter->pos.x, 0.0f, 0.04f);
+  EXPECT_GT(gs->kidsVolume, 0.9f) << "the nearest zombie is touching";
+  EXPECT_EQ(sleeper->pos.y, 0.5f);
+  EXPECT_EQ(sleeper->nextTurnAt, 0.0f);
 }
 
 }  // namespace
