@@ -1,0 +1,532 @@
+// The whole game without a window: the shipped maps from the first to the boss, played by a key
+// script that steers the hunter the way a player would (walk, jump, shoot what comes, page the
+// dialog, jump at the map's door, fight Vexil), through the same per-frame steps as the hunt.
+//
+// The script finds its way with a small route planner: every floor of a map, and the floors one
+// move (a walk, a drop, a jump with or without a run-up) leads to, simulated with the game's own
+// physics step on a scratch copy of the level. The hunter then walks to a move's start, presses
+// its keys, and plans again wherever he lands, so bites, shoves and blasts only cost detours.
+#include <gtest/gtest.h>
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "app/hunt_loop.h"
+#include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/mesh.h"
+#include "engine/random.h"
+#include "engine/timer.h"
+#include "world/actor.h"
+#include "world/camera.h"
+#include "world/dialog.h"
+#include "world/draw_rules.h"
+#include "world/entities.h"
+#include "world/game_state.h"
+#include "world/level_loader.h"
+#include "world/physics.h"
+#include "world/player.h"
+#include "world/world_update.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+double g_now = 0.0;
+double FakeTimer() { return g_now; }
+constexpr double kStep = 1.0 / 64.0;
+
+// One move from a standing start: run up, maybe jump, keep the arrow held for a while.
+struct Move {
+  int dir;
+  int runUp;
+  bool jump;
+  int holdFrames;
+};
+const Move kMoves[] = {
+    {-1, 0, true, 1000}, {1, 0, true, 1000}, {-1, 12, true, 1000}, {1, 12, true, 1000},
+    {-1, 0, true, 10},   {1, 0, true, 10},   {-1, 0, false, 1000}, {1, 0, false, 1000},
+};
+
+struct Edge {
+  int from;
+  float x;
+  Move move;
+  int to;
+};
+
+// The floors of one level and the moves between them, found on a scratch copy of the level.
+class Planner {
+ public:
+  struct Piece {  // a stretch of floor a hunter can walk along
+    float x0, x1, y;
+  };
+
+  void Build(const std::string& map) {
+    sim_ = std::make_unique<GameState>();
+    LoadLevel(*sim_, map);
+    clear(sim_->zombies);
+    clear(sim_->bosses);
+    pieces_.clear();
+    edges_.clear();
+    // A floor is cut where a wall stands on it higher than a walking hunter's probes clear:
+    // each piece is a stretch he can walk along.
+    for (int32_t i = 0; i < sim_->segmentCount; ++i) {
+      const LineSegment& f = sim_->segments[i];
+      if (f.y0 != f.y1) continue;
+      std::vector<float> cuts = {f.x0};
+      for (int32_t j = 0; j < sim_->segmentCount; ++j) {
+        const LineSegment& w = sim_->segments[j];
+        if (w.x0 == w.x1 && w.x0 > f.x0 && w.x0 < f.x1 && w.y1 > f.y0 + 0.001f &&
+            w.y0 < f.y0 + 0.205f)
+          cuts.push_back(w.x0);
+      }
+      cuts.push_back(f.x1);
+      std::sort(cuts.begin(), cuts.end());
+      for (size_t k = 0; k + 1 < cuts.size(); ++k)
+        if (cuts[k + 1] > cuts[k]) pieces_.push_back(Piece{cuts[k], cuts[k + 1], f.y0});
+    }
+    // The planner's frames run on borrowed time: the hunt's clock never sees them.
+    const double saved = g_now;
+    Tick();
+    Tick();
+    for (int from = 0; from < static_cast<int>(pieces_.size()); ++from) {
+      const Piece s = pieces_[from];
+      if (FloorUnder(Vec2((s.x0 + s.x1) / 2, s.y + 0.005f)) != from) continue;  // a ceiling
+      for (float x : Spots(s))
+        for (const Move& m : kMoves) {
+          const int to = Play(from, x, m);
+          if (to >= 0 && to != from) edges_.push_back(Edge{from, x, m, to});
+        }
+    }
+    g_now = saved;
+  }
+
+  // The piece of floor the point stands on, or -1. A falling body is caught up to 0.0735
+  // beyond a floor's end, so a hunter may stand that far out.
+  int FloorUnder(Vec2 p) const {
+    int best = -1;
+    float gap = 0.04f;
+    for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) {
+      const Piece& s = pieces_[i];
+      if (p.x < s.x0 - 0.074f || p.x > s.x1 + 0.074f || p.y < s.y - 0.001f) continue;
+      if (p.y - s.y < gap) {
+        gap = p.y - s.y;
+        best = i;
+      }
+    }
+    return best;
+  }
+
+  // The first move of a shortest way from floor `from` to floor `goal`, the one starting
+  // nearest to x; false when there is none.
+  bool FirstMove(int from, int goal, float x, Edge& out) const {
+    std::vector<int> dist(pieces_.size(), -1);
+    std::queue<int> todo;
+    dist[goal] = 0;
+    todo.push(goal);
+    while (!todo.empty()) {  // backwards from the goal
+      const int at = todo.front();
+      todo.pop();
+      for (const Edge& e : edges_)
+        if (e.to == at && dist[e.from] < 0) {
+          dist[e.from] = dist[at] + 1;
+          todo.push(e.from);
+        }
+    }
+    if (dist[from] <= 0) return false;
+    bool found = false;
+    for (const Edge& e : edges_) {
+      if (e.from != from || dist[e.to] != dist[from] - 1) continue;
+      if (!found || std::fabs(e.x - x) < std::fabs(out.x - x)) out = e;
+      found = true;
+    }
+    return found;
+  }
+
+  float FloorY(int piece) const { return piece < 0 ? 0.0f : pieces_[piece].y; }
+
+ private:
+  void Tick() {
+    g_now += kStep;
+    NextFrame();
+    Update(sim_->clock);
+  }
+
+  // Where moves start: near the floor's ends (not so near that a hunter who stops a little
+  // late walks off) and every 0.15 in between.
+  static std::vector<float> Spots(const Piece& s) {
+    std::vector<float> xs;
+    for (float d : {0.05f, 0.1f, 0.15f}) {
+      if (s.x0 + d <= s.x1 - 0.05f) xs.push_back(s.x0 + d);
+      if (s.x1 - d >= s.x0 + 0.05f) xs.push_back(s.x1 - d);
+    }
+    if (xs.empty()) xs.push_back((s.x0 + s.x1) / 2);
+    for (float x = s.x0 + 0.2f; x < s.x1 - 0.15f; x += 0.15f) xs.push_back(x);
+    return xs;
+  }
+
+  // The player update's walking and jumping, on the scratch level; the floor it ends on.
+  int Play(int from, float x, const Move& m) {
+    GameState& gs = *sim_;
+    Actor& p = gs.player;
+    p.pos = Vec2(x, pieces_[from].y + 0.05f);
+    p.vel = Vec2(0, 0);
+    p.accel = Vec2(0, 0);
+    gs.headBumped = 0;
+    gs.controlLock = 0;
+    for (int frame = 0; frame < 32; ++frame) {
+      Tick();
+      StepActor(gs, p);
+    }
+    if (FloorUnder(p.pos) != from) return -1;
+    double jumpedAt = -100.0;
+    bool airborne = false;
+    const float deadly = gs.pitIsDeadly ? -0.5f : -1.0f;
+    for (int frame = 0; frame < 4 * 64; ++frame) {
+      Tick();
+      const double now = Time(gs.clock);
+      const bool held = frame < m.runUp + m.holdFrames;
+      if (m.jump && frame == m.runUp && p.vel.y == 0 && !gs.headBumped) {
+        p.vel.y = JUMP_VELOCITY;
+        jumpedAt = now;
+      }
+      if (held) {
+        const bool air = now >= jumpedAt + AIR_CONTROL_AFTER && (p.vel.y != 0 || gs.headBumped);
+        if (air) {
+          if (p.vel.x * m.dir < 0) p.vel.x *= AIR_REVERSAL;
+        } else {
+          p.vel.x = std::fmax(-WALK_LIMIT, std::fmin(WALK_LIMIT, p.vel.x + m.dir * WALK_ACCEL));
+        }
+      }
+      StepActor(gs, p);
+      if (p.pos.y < deadly) return -1;
+      if (p.vel.y != 0) airborne = true;
+      if (airborne && p.vel.y == 0 && frame > m.runUp + 4) {
+        const int under = FloorUnder(p.pos);
+        if (under >= 0 && (under != from || !held)) return under;
+      }
+    }
+    return -1;
+  }
+
+  std::unique_ptr<GameState> sim_;
+  std::vector<Piece> pieces_;
+  std::vector<Edge> edges_;
+};
+
+// What the script saw on its way.
+struct Log {
+  int levelsLoaded = 0;
+  int zombiesShot = 0;
+  int pickups = 0;
+  int deaths = 0;
+  float walked = 0.0f;
+  int bossHits = 0;
+  std::vector<std::string> maps;
+};
+
+class PlaythroughTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = fs::current_path();
+    fs::current_path(GM_SOURCE_DIR);
+    g_now = 100.0;
+    SetSystemTimer(&FakeTimer);
+    SeedRandom(7);
+    CreateMeshTable();
+    UseKeyTable(&keys_);
+    gs_ = std::make_unique<GameState>();
+    Set(gs_->clock, 0, 0, 0, nullptr, SetBoth);
+    Start(gs_->clock, 1);
+    Advance(1.0);  // the clock gives steps once it has run for half a second
+  }
+  void TearDown() override {
+    UseKeyTable(nullptr);
+    gs_.reset();
+    CreateMeshTable();
+    SetSystemTimer(nullptr);
+    fs::current_path(saved_);
+  }
+
+  void Advance(double dt) {
+    g_now += dt;
+    NextFrame();
+    Update(gs_->clock);
+  }
+
+  // One hunt frame in the frame loop's order, without drawing: the drawing's own rules (the
+  // power-ups' pickup and fading, the characters' rising) run in the draw walk's order.
+  void Frame() {
+    GameState& gs = *gs_;
+    Rnd();
+    g_now += kStep;
+    NextFrame();
+    AdvanceDialog(gs);
+    UpdateLoopSounds(gs);
+    PlayerHooks hooks;
+    hooks.levelLoaded = [](GameState&) {};
+    const std::string before = gs.mapJump.fileName;
+    const bool jumping = gs.mapJump.pending;
+    const int shells = gs.shells;
+    const float bossHealth = gs.bossHealth;
+    UpdatePlayer(gs, hooks);
+    if (jumping) OnLevelLoaded(before);
+    forEach(gs.zombies, [&](void* d) { log_.zombiesShot += static_cast<Actor*>(d)->life == 0; });
+    if (gs.shells < shells && gs.bossHealth < bossHealth) ++log_.bossHits;
+    const float x = gs.player.pos.x;
+    UpdateWorld(gs);
+    log_.walked += std::fabs(gs.player.pos.x - x);
+    const int8_t lives = gs.lives;
+    UpdateStatus(gs);
+    if (gs.lives < lives) {
+      ++log_.deaths;
+      move_ = -1;
+    }
+    UpdateCamera(gs);
+    removeIf(gs.powerUps, [&](void* d) {
+      const int r = PowerUpStep(gs, *static_cast<PowerUp*>(d));
+      if (r & POWERUP_PICKED) ++log_.pickups;
+      return (r & POWERUP_GONE) ? 1 : 0;
+    });
+    forEach(gs.npcs, [&](void* d) { UpdateNpc(gs, *static_cast<Actor*>(d)); });
+  }
+
+  void OnLevelLoaded(const std::string& map) {
+    ++log_.levelsLoaded;
+    log_.maps.push_back(map);
+    planner_.Build(map);
+    move_ = -1;
+  }
+
+  void Keys(int dir, bool up, bool space) {
+    for (int k : {GLFW_KEY_LEFT, GLFW_KEY_RIGHT, GLFW_KEY_UP, GLFW_KEY_SPACE, GLFW_KEY_ENTER})
+      SetKey(keys_, k, false);
+    if (dir < 0) SetKey(keys_, GLFW_KEY_LEFT, true);
+    if (dir > 0) SetKey(keys_, GLFW_KEY_RIGHT, true);
+    SetKey(keys_, GLFW_KEY_UP, up);
+    SetKey(keys_, GLFW_KEY_SPACE, space);
+  }
+
+  // A live zombie (or missile) the shotgun would reach in the facing direction, on this level.
+  bool TargetAhead() {
+    const Actor& p = gs_->player;
+    const float dir = p.facing ? 1.0f : -1.0f;
+    bool seen = false;
+    forEach(gs_->zombies, [&](void* d) {
+      const Actor& z = *static_cast<Actor*>(d);
+      const float dx = (z.pos.x - p.pos.x) * dir;
+      if (z.life > 0 && dx > 0 && dx < 0.9f && std::fabs(z.pos.y - p.pos.y) < 0.1f) seen = true;
+    });
+    return seen;
+  }
+
+  // A zombie close behind, worth turning round for; its direction, or 0.
+  int ZombieBehind() {
+    const Actor& p = gs_->player;
+    const float dir = p.facing ? 1.0f : -1.0f;
+    int turn = 0;
+    forEach(gs_->zombies, [&](void* d) {
+      const Actor& z = *static_cast<Actor*>(d);
+      const float dx = (z.pos.x - p.pos.x) * dir;
+      if (z.life > 0 && dx < 0 && dx > -0.4f && std::fabs(z.pos.y - p.pos.y) < 0.1f)
+        turn = -static_cast<int>(dir);
+    });
+    return turn;
+  }
+
+  // Walks to x on the ground: pushes while far, lets friction stop him near it.
+  // True once he stands there.
+  bool WalkTo(float x, bool fire) {
+    const Actor& p = gs_->player;
+    const float dx = x - p.pos.x;
+    int dir = 0;
+    if (std::fabs(dx) > 0.03f) dir = dx > 0 ? 1 : -1;
+    if (std::fabs(dx) < 0.08f && std::fabs(p.vel.x) > 0.1f) dir = 0;  // coast in
+    Keys(dir, false, fire);
+    return std::fabs(dx) <= 0.03f && std::fabs(p.vel.x) < 0.02f && p.vel.y == 0;
+  }
+
+  // The script's decision for the next frame.
+  void Decide() {
+    GameState& gs = *gs_;
+    Actor& p = gs.player;
+    if (gs.dialog.active) {  // read every page
+      Keys(0, false, !SpaceHeld());
+      return;
+    }
+    const bool grounded = p.vel.y == 0 && !gs.controlLock;
+    if (move_ >= 0) {  // a move in progress
+      RunMove();
+      return;
+    }
+    if (!grounded) {
+      Keys(0, false, false);
+      return;
+    }
+    const bool fire = TargetAhead();
+    if (!fire) {
+      const int turn = ZombieBehind();
+      if (turn != 0) {
+        Keys(turn, false, false);
+        return;
+      }
+    }
+    if (gs.dialog.finished && gs.bossFightActive && count(gs.bosses) > 0) {
+      Fight();
+      return;
+    }
+    Vec2 goal = gs.mapJump.pos;
+    if (gs.mapJump.fileName.empty()) {
+      if (count(gs.npcs) == 0) return;
+      goal = ActorAt(first(gs.npcs))->pos;
+      goal.y += 0.005f;
+    }
+    const int here = planner_.FloorUnder(p.pos);
+    const int target = planner_.FloorUnder(goal);
+    // Stuck (standing on a ledge's far margin against its own wall, say): hop towards the goal.
+    if (Stuck() || here < 0 || target < 0) {
+      hops_ += 1;
+      const int toward = goal.x > p.pos.x ? 1 : -1;
+      edge_ = Edge{here, p.pos.x, Move{hops_ % 2 ? toward : -toward, 0, true, 40}, -1};
+      move_ = 0;
+      stuckSince_ = frame_;
+      stuckAt_ = p.pos;
+      RunMove();
+      return;
+    }
+    if (here == target) {
+      const bool there = WalkTo(goal.x, fire);
+      // At the door: jump through it.
+      if (there && !gs.mapJump.fileName.empty() && std::fabs(goal.x - p.pos.x) < 0.04f)
+        Keys(0, true, false);
+      return;
+    }
+    Edge e;
+    const bool planned = planner_.FirstMove(here, target, p.pos.x, e);
+    if (!planned) {
+      Keys(goal.x > p.pos.x ? 1 : -1, false, fire);
+      return;
+    }
+    if (WalkTo(e.x, fire)) {
+      edge_ = e;
+      move_ = 0;
+      RunMove();
+    }
+  }
+
+  void RunMove() {
+    const Move& m = edge_.move;
+    const Actor& p = gs_->player;
+    const bool held = move_ < m.runUp + m.holdFrames;
+    Keys(held ? m.dir : 0, m.jump && move_ == m.runUp, false);
+    ++move_;
+    if (move_ > m.runUp + 4 && p.vel.y == 0 && (!held || planner_.FloorUnder(p.pos) == edge_.to))
+      move_ = -1;  // landed: plan again from here
+    if (move_ > 4 * 64) move_ = -1;
+  }
+
+  bool SpaceHeld() { return KeyDown(GLFW_KEY_SPACE) != 0; }
+
+  // No headway for two seconds while the script wants to go somewhere.
+  bool Stuck() {
+    const Vec2 p = gs_->player.pos;
+    if (std::fabs(p.x - stuckAt_.x) > 0.05f || std::fabs(p.y - stuckAt_.y) > 0.05f) {
+      stuckAt_ = p;
+      stuckSince_ = frame_;
+    }
+    return frame_ - stuckSince_ > 128;
+  }
+
+  // Stand just left of Vexil, facing him, and shoot whenever he is level with the hunter: his
+  // missiles fly outwards from 0.31 beside him, so close by they pass over and away.
+  void Fight() {
+    GameState& gs = *gs_;
+    const Actor& p = gs.player;
+    const Actor& b = *ActorAt(first(gs.bosses));
+    float x = std::fmin(b.pos.x - 0.15f, 11.0f);  // never towards the pit beyond the arena
+    const float dx = x - p.pos.x;
+    const bool level = std::fabs(b.pos.y - p.pos.y) < 0.2f;
+    if (std::fabs(dx) > 0.08f) {
+      Keys(dx > 0 ? 1 : -1, false, level && p.facing == 1 && b.pos.x > p.pos.x);
+    } else if (p.facing != 1) {
+      Keys(1, false, false);
+    } else {
+      Keys(0, false, level && b.pos.x > p.pos.x);
+    }
+  }
+
+  KeyTable keys_;
+  std::unique_ptr<GameState> gs_;
+  Planner planner_;
+  Edge edge_{};
+  int move_ = -1;
+  int frame_ = 0;
+  int hops_ = 0;
+  int stuckSince_ = 0;
+  Vec2 stuckAt_;
+  Log log_;
+  fs::path saved_;
+};
+
+TEST_F(PlaythroughTest, FromTheFirstMapToVexilsDeath) {
+  GameState& gs = *gs_;
+  LoadLevel(gs, "data/maps/untitled.eff");
+  ASSERT_GT(gs.segmentCount, 0) << "the shipped maps are missing";
+  StartHunt(gs, 0);
+  log_.maps.push_back("data/maps/untitled.eff");
+  planner_.Build("data/maps/untitled.eff");
+
+  int frames = 0;
+  int dialogsFinished = 0;
+  const int kFrameBudget = 64 * 600;
+  while (!gs.gameOver && frames < kFrameBudget) {
+    Decide();
+    const std::uint8_t finished = gs.dialog.finished;
+    Frame();
+    if (!finished && gs.dialog.finished) ++dialogsFinished;
+    ++frames;
+    frame_ = frames;
+  }
+  std::string where;
+  for (const std::string& m : log_.maps) where += m + " ";
+  std::printf("played %d frames: walked %.1f, %d zombies shot, %d power-ups, %d deaths, %d boss hits, "
+              "health %.2f, infection %.3f\n",
+              frames, log_.walked, log_.zombiesShot, log_.pickups, log_.deaths, log_.bossHits,
+              gs.health, gs.infection);
+  SCOPED_TRACE("maps: " + where + "; at " + std::to_string(gs.player.pos.x) + "," +
+               std::to_string(gs.player.pos.y) + " after " + std::to_string(frames) +
+               " frames, " + std::to_string(log_.deaths) + " deaths");
+
+  EXPECT_GT(log_.walked, 20.0f) << "the hunter walked the maps";
+  EXPECT_GE(log_.zombiesShot, 3) << "zombies fell to the shotgun";
+  EXPECT_GE(log_.pickups, 1) << "power-ups were taken";
+  ASSERT_EQ(log_.levelsLoaded, 2) << "two map jumps: the catacombs, then the chapel";
+  EXPECT_EQ(log_.maps[1], "data/maps/catacombs.eff");
+  EXPECT_EQ(log_.maps[2], "data/maps/chapel.eff");
+  EXPECT_EQ(dialogsFinished, 2) << "Mara's and the Reverend's dialogs were read to the end";
+  EXPECT_EQ(gs.bossFightActive, 1);
+  EXPECT_GT(log_.bossHits, 0) << "the shotgun hurt Vexil";
+  EXPECT_EQ(gs.bossDead, 1);
+  EXPECT_LT(gs.bossHealth, 0.0f) << "killed by the hunter's weapons, not by a fall";
+  EXPECT_EQ(gs.gameOver, 1);
+  EXPECT_LT(log_.deaths, 3);
+
+  // Leaving the hunt frees the level the way the end of a hunt does; nothing stays behind.
+  FreeLevel(gs);
+  EXPECT_EQ(gs.segmentCount, 0);
+  EXPECT_EQ(count(gs.zombies) + count(gs.projectiles) + count(gs.effects) + count(gs.npcs) +
+                count(gs.bosses) + count(gs.powerUps),
+            0u);
+}
+
+}  // namespace
