@@ -1,0 +1,282 @@
+// The hunt's notices read back from a real window: which texts each game state shows, where and
+// how opaque, the pause markers beside the selected item, and the fades from frame to frame.
+#include "app/overlay_notices.h"
+#include "engine/clock.h"
+#include "engine/display.h"
+#include "engine/font.h"
+#include "engine/render.h"
+#include "engine/timer.h"
+#include "world/game_state.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "menu_window.h"
+
+namespace {
+
+constexpr int W = MENU_WINDOW_WIDTH, H = MENU_WINDOW_HEIGHT;
+constexpr double kStep = 1.0 / 32;  // one fake frame, exact in binary
+
+double gNow = 0.0;
+double FakeNow() { return gNow; }
+
+// A whole frame's colours, bottom row first.
+std::vector<unsigned char> Grab() {
+  glFinish();
+  std::vector<unsigned char> px(static_cast<size_t>(W) * H * 4);
+  glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  return px;
+}
+
+int Differing(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.size(); i += 4)
+    n += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+  return n;
+}
+
+int Lit(const std::vector<unsigned char>& a) {
+  int n = 0;
+  for (size_t i = 0; i < a.size(); i += 4) n += a[i] > 0 || a[i + 1] > 0 || a[i + 2] > 0;
+  return n;
+}
+
+// One expected text: white, centred on the window's middle, dy below it, at the given scale.
+struct Text {
+  std::string text;
+  float scale, dy, alpha;
+};
+
+// Draws the texts straight from the layout rule (x centred on W/2, y centred on H/2 + dy).
+void DrawExpected(const std::vector<Text>& texts) {
+  const BitmapFont& font = TheGameState().titleFont;
+  for (const Text& t : texts) {
+    const float x = W / 2.0f - TextWidth(font, t.text) * t.scale / 2;
+    const float y = H / 2.0f - TextHeight(font, t.text) * t.scale / 2 + t.dy;
+    PrintText(font, x, y, t.scale, t.text, Color4{1, 1, 1, t.alpha});
+  }
+}
+
+constexpr uint32_t kGreen = 0xff00ff00;
+
+class OverlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OpenMenuWindow()) GTEST_SKIP() << "needs a display";
+    GameState& gs = TheGameState();
+    LoadFont(gs.titleFont, std::string(GM_SOURCE_DIR) + "/data/fonts/BlackLetter.ttf", 24);
+    if (gs.titleFont.glyphCount == 0) GTEST_SKIP() << "needs data/fonts/BlackLetter.ttf";
+    opened_ = true;
+    // An atlas whose third cell of the top row is green: the pause markers.
+    std::vector<uint32_t> atlas(16 * 16, 0);
+    atlas[15 * 16 + 2] = kGreen;
+    glGenTextures(1, &atlas_);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, atlas.data());
+    gs.spriteTexture = atlas_;
+    Quiet(gs);
+    gNow = 100.0;
+    SetSystemTimer(FakeNow);
+    NextFrame();
+    Delta(gs.clock);  // the switch to the fake timer is not a frame of play
+  }
+  void TearDown() override {
+    if (!opened_) return;
+    SetSystemTimer(nullptr);
+    GameState& gs = TheGameState();
+    Quiet(gs);
+    gs.spriteTexture = 0;
+    glDeleteTextures(1, &atlas_);
+    FreeFont(gs.titleFont);
+  }
+  // Nothing for any notice to show.
+  static void Quiet(GameState& gs) {
+    gs.paused = 0;
+    gs.pauseFade = 0.0f;
+    gs.pauseSelection = 0;
+    gs.gameOver = 0;
+    gs.gameOverFade = 0.0f;
+    gs.infection = 0.0f;
+    gs.bossDead = 0;
+    gs.lives = 3;
+    gs.lifeLostFade = 0.0f;
+    gs.mapJump.pending = 0;
+  }
+  // One frame of the notices on black, the fake timer moved on by `step` first.
+  std::vector<unsigned char> Notices(double step = kStep) {
+    gNow += step;
+    NextFrame();
+    glClearColor(0, 0, 0, 1);
+    BeginFrame();
+    Begin2D();
+    DrawHuntNotices(TheGameState());
+    End2D();
+    std::vector<unsigned char> px = Grab();
+    EndFrame();
+    return px;
+  }
+  std::vector<unsigned char> Expected(const std::vector<Text>& texts) {
+    glClearColor(0, 0, 0, 1);
+    BeginFrame();
+    Begin2D();
+    DrawExpected(texts);
+    End2D();
+    std::vector<unsigned char> px = Grab();
+    EndFrame();
+    return px;
+  }
+  bool opened_ = false;
+  uint32_t atlas_ = 0;
+};
+
+TEST_F(OverlayTest, EachStateShowsItsTextsAndNoOthers) {
+  const float s = W / 640.0f;
+  const struct {
+    const char* name;
+    void (*set)(GameState&);
+    std::vector<Text> texts;
+  } cases[] = {
+      {"nothing to show", [](GameState&) {}, {}},
+      {"map jump", [](GameState& gs) { gs.mapJump.pending = 1; }, {{"Loading...", s, 0, 1}}},
+      {"infection took over",
+       [](GameState& gs) { gs.gameOver = 1, gs.gameOverFade = 1, gs.infection = 1.0f; },
+       {{"Game Over", s, 0, 1}, {"Infection has taken over!", s, -50 * s, 1}}},
+      {"infection just short of full",
+       [](GameState& gs) { gs.gameOver = 1, gs.gameOverFade = 1, gs.infection = 0.999f; },
+       {{"Game Over", s, 0, 1}}},
+      {"boss killed", [](GameState& gs) { gs.gameOver = 1, gs.gameOverFade = 1, gs.bossDead = 1; },
+       {{"Game Over", s, 0, 1}, {"Vexil Is Dead! You Win!", s, -50 * s, 1}}},
+      {"boss dead while the game goes on", [](GameState& gs) { gs.bossDead = 1; }, {}},
+      {"last life", [](GameState& gs) { gs.lives = 1, gs.lifeLostFade = 1; }, {{"Last Life", s, 0, 1}}},
+      {"two lives left", [](GameState& gs) { gs.lives = 2, gs.lifeLostFade = 1; },
+       {{"2 Lives Remaining", s, 0, 1}}},
+      {"no lives: no text", [](GameState& gs) { gs.lives = 0, gs.lifeLostFade = 1; }, {}},
+      {"three lives: no text", [](GameState& gs) { gs.lives = 3, gs.lifeLostFade = 1; }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Quiet(TheGameState());
+    c.set(TheGameState());
+    const std::vector<unsigned char> shown = Notices();
+    EXPECT_EQ(Differing(shown, Expected(c.texts)), 0);
+    if (!c.texts.empty()) {
+      EXPECT_GT(Lit(shown), 200);
+    }
+  }
+}
+
+TEST_F(OverlayTest, LivesNoticeShowsTheOpacityFromBeforeTheFramesFadeAndCountsDownWithoutText) {
+  const float s = W / 640.0f;
+  GameState& gs = TheGameState();
+  gs.lives = 2;
+  gs.lifeLostFade = 1.0f;
+  // Half a second per frame makes the fade's step plain in the pixels.
+  std::vector<unsigned char> shown = Notices(0.5);
+  EXPECT_EQ(Differing(shown, Expected({{"2 Lives Remaining", s, 0, 1.0f}})), 0);
+  EXPECT_FLOAT_EQ(gs.lifeLostFade, 0.85f);
+  shown = Notices(0.5);
+  EXPECT_EQ(Differing(shown, Expected({{"2 Lives Remaining", s, 0, 0.85f}})), 0);
+  EXPECT_FLOAT_EQ(gs.lifeLostFade, 0.7f);
+  // Without text the fade still runs out, and stops at 0.
+  gs.lives = 0;
+  for (int i = 0; i < 6; ++i) Notices(0.5);
+  EXPECT_EQ(gs.lifeLostFade, 0.0f);
+  EXPECT_EQ(Lit(Notices(0.5)), 0);
+}
+
+TEST_F(OverlayTest, FadesFollowTheirFlagsFromWhereverTheyStand) {
+  GameState& gs = TheGameState();
+  // (flag per frame) -> the fade after that frame, 3.86 per second at 1/32 s per frame.
+  const int flags[] = {1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  double pause = 0.0, over = 0.0;
+  for (size_t f = 0; f < sizeof flags / sizeof flags[0]; ++f) {
+    SCOPED_TRACE(f);
+    gs.paused = static_cast<uint8_t>(flags[f]);
+    gs.gameOver = static_cast<uint8_t>(flags[f]);
+    Notices();
+    pause = std::min(1.0, std::max(0.0, pause + (flags[f] ? 1 : -1) * 3.86 * kStep));
+    over = pause;
+    EXPECT_NEAR(gs.pauseFade, pause, 1e-5);
+    EXPECT_NEAR(gs.gameOverFade, over, 1e-5);
+  }
+  EXPECT_EQ(gs.pauseFade, 0.0f);
+  EXPECT_EQ(gs.gameOverFade, 0.0f);
+}
+
+TEST_F(OverlayTest, PauseMenuShowsItsItemsAndMarksTheSelectedOne) {
+  const float s = W / 640.0f, s2 = s * 0.48f;
+  const BitmapFont& font = TheGameState().titleFont;
+  const char* items[] = {"Return to The Hunt", "Run Away"};
+  for (int selected = 0; selected < 2; ++selected) {
+    SCOPED_TRACE(selected);
+    GameState& gs = TheGameState();
+    Quiet(gs);
+    gs.paused = 1;
+    gs.pauseFade = 1.0f;
+    gs.pauseSelection = static_cast<uint8_t>(selected);
+    gNow += kStep;
+    NextFrame();
+    BeginFrame();
+    Begin2D();
+    DrawPauseMenu(gs);
+    End2D();
+    for (int i = 0; i < 2; ++i) {
+      const float w = TextWidth(font, items[i]), h = TextHeight(font, items[i]);
+      const float m = 26.97f * s2;
+      const float y = H / 2 - h * s2 / 2 + (i + 1) * 47.21f * s2 + 5.72f * s2 + m / 2;
+      const float left = W / 2 - w * s2 / 2 - 13.42f * s2 - m / 2;
+      const float right = W / 2 + w * s2 / 2 + 13.42f * s2 + m / 2;
+      const Pixel l = ReadPixel(static_cast<int>(left), static_cast<int>(y));
+      const Pixel r = ReadPixel(static_cast<int>(right), static_cast<int>(y));
+      EXPECT_EQ(l.g == 255 && l.r == 0, i == selected) << "left of item " << i;
+      EXPECT_EQ(r.g == 255 && r.r == 0, i == selected) << "right of item " << i;
+    }
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EndFrame();
+  }
+  // The texts themselves, with the markers' cell made transparent.
+  GameState& gs = TheGameState();
+  const std::vector<uint32_t> clear(16 * 16, 0);
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+  gs.pauseSelection = 0;
+  const std::vector<unsigned char> shown = Notices();
+  EXPECT_EQ(Differing(shown, Expected({{"Paused", s, -13.7f * s, 1},
+                                       {items[0], s2, 47.21f * s2, 1},
+                                       {items[1], s2, 94.42f * s2, 1}})),
+            0);
+}
+
+TEST_F(OverlayTest, HalfFadedPauseMenuDrawsItsMarkersAtTheMenusOpacity) {
+  GameState& gs = TheGameState();
+  gs.paused = 0;  // fading out: 0.5 - 3.86 / 32
+  gs.pauseFade = 0.5f;
+  gs.pauseSelection = 1;
+  const float s2 = W / 640.0f * 0.48f;
+  const BitmapFont& font = TheGameState().titleFont;
+  const float w = TextWidth(font, "Run Away"), h = TextHeight(font, "Run Away"), m = 26.97f * s2;
+  gNow += kStep;
+  NextFrame();
+  glClearColor(0, 0, 0, 1);
+  BeginFrame();
+  Begin2D();
+  DrawPauseMenu(gs);
+  End2D();
+  const Pixel p = ReadPixel(static_cast<int>(W / 2 + w * s2 / 2 + 13.42f * s2 + m / 2),
+                            static_cast<int>(H / 2 - h * s2 / 2 + 94.42f * s2 + 5.72f * s2 + m / 2));
+  const double alpha = 0.5 - 3.86 * kStep;
+  EXPECT_NEAR(p.g, 255 * alpha, 2.0);
+  EXPECT_EQ(p.r, 0);
+  EndFrame();
+}
+
+}  // namespace
