@@ -109,5 +109,19 @@ TEST_F(StatusTest, NothingHappensWhilePausedOrOver) {
   }
 }
 
+TEST_F(StatusTest, TheEatingLoopFadesOneUnitPerSecondAndStopsAtZero) {
+  gs->eatingVolume = 0.1f;
+  gs->kidsVolume = 0.5f;
+  int frames = 0;
+  while (gs->eatingVolume > 0.0f && frames < 100) {
+    Advance(kStep);
+    UpdateLoopSounds(*gs);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 7) << "0.1 at 1.0 per second";
+  EXPECT_EQ(gs->eatingVolume, 0.0f) << "never below 0";
+  EXPECT_EQ(gs->kidsVolume, 0.5f) << "the zombies' nearness sets the kids' loop";
+}
+
 }  // namespace
 }  // namespace world_test
