@@ -2,8 +2,11 @@
 // context held.
 #include "app/options_display.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "app/config.h"
 #include "app/display.h"
@@ -42,6 +45,19 @@ std::string Describe(const DisplayChoice& c) {
          (c.windowMode == GLFW_FULLSCREEN ? "full screen" : "in a window");
 }
 
+// An X server whose last client just left starts over and turns new clients away for a
+// moment, and closing GLFW made the game that last client: a refusal is believed only when it
+// lasts.
+bool OpenSoon(std::string& why) {
+  // Only 16 and 32 bits ever open a window: no use waiting for another depth.
+  const int attempts = DisplaySettings.bits == 16 || DisplaySettings.bits == 32 ? 40 : 1;
+  for (int attempt = 0; attempt < attempts; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (TryOpenWindow(why)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 DisplayChoice CurrentDisplayChoice() {
@@ -66,14 +82,17 @@ void ReopenDisplay(const DisplayChoice& previous) {
   const DisplayChoice wanted = CurrentDisplayChoice();
   CloseWindow();
   std::string why;
-  if (!TryOpenWindow(why)) {
+  if (!OpenSoon(why)) {
     // A choice the display refuses must not leave a game that can no longer start: the window
     // the player had comes back, and so does the file that opened it.
     std::fprintf(stderr, "ghoulmarch: the display refused %s (%s); keeping %s\n",
                  Describe(wanted).c_str(), why.c_str(), Describe(previous).c_str());
     ApplyDisplayChoice(previous);
     WriteConfig();
-    OpenWindow();
+    if (!OpenSoon(why)) {
+      std::fprintf(stderr, "ghoulmarch: cannot open the window: %s\n", why.c_str());
+      std::exit(1);
+    }
   }
   InitGL();
   RemakeContextObjects();
