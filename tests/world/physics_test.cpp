@@ -181,6 +181,8 @@ TEST_F(PhysicsTest, BounceFactorsOfGrenadesAndMissiles) {
     SCOPED_TRACE(c.what);
     Actor a = Body(0, 0.005f, c.vx, c.vy, c.kind);
     a.bouncy = 1;
+    a.life = 1.0f;         // a live fuse, so the step only bounces
+    a.nextDripAt = 1e9f;   // and a gib does not drip in this step
     const Vec2 v = Integrated(a);
     const Vec2 move(v.x * kStep, v.y * kStep);
     const double cosA = move.x / std::sqrt(double(move.x) * move.x + double(move.y) * move.y);
@@ -204,6 +206,7 @@ TEST_F(PhysicsTest, BounceFactorsOfGrenadesAndMissiles) {
   // Straight down the factor is 0.2: speed v leaves as v * 0.2 upwards.
   Actor g = Body(0, 0.005f, 0, -1, KIND_GRENADE);
   g.bouncy = 1;
+  g.life = 1.0f;
   const Vec2 v = Integrated(g);
   Step(g);
   EXPECT_FLOAT_EQ(g.vel.y, static_cast<float>(-v.y * 0.2));

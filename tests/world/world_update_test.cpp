@@ -13,12 +13,14 @@ TEST_F(WorldUpdateTest, StepsThePlayerAndTheMovingListsOnlyWhileTheWorldRuns) {
   Actor* grenade = AddActor(gs->projectiles);
   grenade->kind = KIND_GRENADE;
   grenade->pos = Vec2(0, 5);
+  grenade->life = 1.0f;  // a fresh fuse: a spent one would explode on its first step
   Actor* zombie = AddZombie(*gs, 1, 5);
   Actor* frozen = AddZombie(*gs, 4, 5);
   Actor* smoke = AddActor(gs->effects);
   smoke->kind = KIND_SMOKE;
   smoke->pos = Vec2(0, 5);
   smoke->vel = Vec2(0, 1);
+  smoke->life = 1.0f;  // faded smoke is removed at once
   Actor* boss = AddBoss(*gs, 2, 5);
   Actor* npc = AddNpc(*gs, 0, 5, KIND_TRV);
   PowerUp* pickup = AddPowerUp(*gs, 0, 5, POWERUP_HEALTH);
