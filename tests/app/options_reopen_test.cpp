@@ -20,6 +20,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <memory>
 #include <string>
@@ -48,11 +50,30 @@ DisplayChoice TestWindow() {
   return c;
 }
 
+// Closing GLFW unloads the GL driver, and what the driver kept to the end of the process would
+// then reach the leak check with no library name to tell it apart from ours: the driver's
+// libraries stay loaded for the whole test program instead.
+void KeepGraphicsLibrariesLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        for (const char* part : {"dri", "gallium", "GLX", "LLVM", "glapi", "libGL"}) {
+          if (name.find(part) != std::string::npos) {
+            dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            break;
+          }
+        }
+        return 0;
+      },
+      nullptr);
+}
+
 class ReopenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!OpenMenuWindow()) GTEST_SKIP() << "needs a display";
     opened_ = true;
+    KeepGraphicsLibrariesLoaded();
     folder_ = std::make_unique<TempFolder>();
     // The game's own fonts and pictures, where the reopened window loads them from.
     ASSERT_EQ(symlink((std::string(GM_SOURCE_DIR) + "/data").c_str(), "data"), 0);
