@@ -79,5 +79,10 @@ void OptionsInput() {
   if (KeyDown(GLFW_KEY_ESCAPE)) m.screen = SCREEN_TITLE;
   if (KeyDown(GLFW_KEY_LEFT)) NudgeVolume(s, -1.0f);
   if (KeyDown(GLFW_KEY_RIGHT)) NudgeVolume(s, 1.0f);
-  if (reopen) ReopenDisplay(before);
+  if (reopen) {
+    ReopenDisplay(before);
+    // The new window knows nothing of the key that is still down, so the menu's wait after a
+    // confirm is set here rather than left to that key's state.
+    m.nextInputAt = static_cast<float>(Time(m.clock) + 0.3);
+  }
 }
