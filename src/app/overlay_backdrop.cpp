@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include "engine/display.h"
+#include "world/draw_tile.h"
 #include "world/game_state.h"
 
 void DrawSky() {
@@ -25,14 +26,5 @@ void DrawSky() {
 }
 
 void DrawTile(float x, float y, float size, float u, float v, float t) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(u, v);
-  glVertex2f(x, y);
-  glTexCoord2f(u, v - t);
-  glVertex2f(x, y + size);
-  glTexCoord2f(u + t, v - t);
-  glVertex2f(x + size, y + size);
-  glTexCoord2f(u + t, v);
-  glVertex2f(x + size, y);
-  glEnd();
+  DrawAtlasTile(x, y, size, u, v, t);
 }

@@ -3,8 +3,8 @@
 // Interface: `DrawAtlasTile(x, y, size, u, v, t)` draws the square from (x, y) to
 // (x + size, y + size) out of the texture already bound, texture (u, v) at (x, y) and
 // (u + t, v - t) at the opposite corner; it changes neither the colour nor the texturing switch.
-// With t = 0.0625 it is one cell of the 16x16 sprite atlas. It is the world's copy of the
-// shell's `DrawTile`, which the world cannot reach; both must draw the same square.
+// With t = 0.0625 it is one cell of the 16x16 sprite atlas. The shell's `DrawTile` is this
+// same square under the name its screens use.
 #pragma once
 
 void DrawAtlasTile(float x, float y, float size, float u, float v, float t);

@@ -7,7 +7,6 @@
 //                                      matches FILESPEC; a pattern matching nothing still
 //                                      prints PATH and 0.
 // Entries are read the comma-separated way, so a line with commas counts more than once.
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -15,8 +14,9 @@
 #include <dirent.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
+
+#include "wait_key.h"
 
 namespace {
 
@@ -157,24 +157,6 @@ void LINE_COUNT(const std::string& FILESPEC, const std::string& PATH, int ATTRIB
   if (search.dir) closedir(search.dir);
 }
 
-// Waits for one key. On a terminal the key counts without Enter; anywhere else (a pipe, a file,
-// a closed input) one byte or the end of the input ends the wait, so scripts never hang.
-void WaitForKey() {
-  std::fflush(stdout);
-  termios saved;
-  const bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
-  if (tty) {
-    termios raw = saved;
-    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  }
-  char c;
-  while (read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
-  }
-  if (tty) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-}
 
 }  // namespace
 

@@ -1,15 +1,12 @@
 // mathcheck: runs the game's vector and matrix code on known values and prints the results,
 // so a developer can compare them by eye with the expected listing.
-#include <cerrno>
 #include <cstdio>
 #include <string>
-
-#include <termios.h>
-#include <unistd.h>
 
 #include "engine/math/mat4.h"
 #include "engine/math/text.h"
 #include "engine/math/vec.h"
+#include "wait_key.h"
 
 namespace {
 
@@ -23,24 +20,6 @@ std::string Spaced(const std::string& number) {
   return number[0] == '-' ? number : " " + number;
 }
 
-// Waits for one key. On a terminal the key counts without Enter; anywhere else (a pipe, a file,
-// a closed input) one byte or the end of the input ends the wait, so scripts never hang.
-void WaitForKey() {
-  std::fflush(stdout);
-  termios saved;
-  const bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
-  if (tty) {
-    termios raw = saved;
-    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  }
-  char c;
-  while (read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
-  }
-  if (tty) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-}
 
 }  // namespace
 
