@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "data/file_read.h"
 #include "data/file_write.h"
 
 namespace {
@@ -104,30 +105,10 @@ void insertNestedGroup(eff_class& doc, const std::string& path) {
   insertEntryAt(doc, indexOfNode(doc.entries, opening) + 1, closeName, value);
 }
 
-// The bytes of a data file, or nothing when it is not a regular file (a folder, a device such
-// as /dev/zero or a pipe, which a map jump could name and which would never end) or when it is
-// larger than any data file of the game.
+// The bytes of a data file, or nothing when it is no regular file or larger than any data
+// file of the game.
 std::string readDataFile(const std::string& path) {
-  std::string bytes;
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return bytes;
-  struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFileSize) {
-    bytes.reserve(static_cast<size_t>(st.st_size));
-    char chunk[65536];
-    for (;;) {
-      ssize_t n = ::read(fd, chunk, sizeof chunk);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      bytes.append(chunk, static_cast<size_t>(n));
-      if (bytes.size() > static_cast<size_t>(kMaxFileSize)) {  // grew while we read it
-        bytes.clear();
-        break;
-      }
-    }
-  }
-  ::close(fd);
-  return bytes;
+  return ReadFileLimited(path, static_cast<size_t>(kMaxFileSize));
 }
 
 void appendIndent(std::string& out, int64_t depth) {

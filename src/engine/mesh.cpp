@@ -1,6 +1,7 @@
 // OBJ/MTL reading into the global mesh table: two passes over the OBJ, one over its library.
 #include "engine/mesh.h"
 
+#include "data/file_read.h"
 #include "data/text_number.h"
 #include "data/text_split.h"
 
@@ -13,14 +14,9 @@ std::vector<MeshSlot> gMeshTable;
 
 // The whole file as bytes; a file that cannot be read gives an empty text.
 std::string ReadFileText(const std::string& path) {
-  std::string text;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return text;
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-  std::fclose(f);
-  return text;
+  // Models of the game are a few megabytes at most; a map naming a device, a pipe or a huge
+  // file reads as a missing model instead of hanging the load or taking all memory.
+  return ReadFileLimited(path, size_t{256} << 20);
 }
 
 // Calls fn(line) for every line of text; LF or CR LF ends a line, a last line may lack it.

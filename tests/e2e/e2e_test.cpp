@@ -375,14 +375,8 @@ TEST(EndToEndTest, TitleMenuKeysBeginHuntingAndTheCloseButton) {
   Sleep(1.0);
   const Image after = Screenshot(s.dir, "after");
   ASSERT_TRUE(after.ok());
-#ifdef GM_HUNT_STUB
-  // The hunt is still a stand-in: it returns at once to the title, "Begin Hunting" selected.
-  EXPECT_EQ(afterLoading, Screen::Title) << Name(afterLoading);
-  EXPECT_EQ(Classify(after, title), Screen::Title) << Name(Classify(after, title));
-#else
   EXPECT_EQ(afterLoading, Screen::Level) << Name(afterLoading);
   EXPECT_EQ(Classify(after, title), Screen::Level) << Name(Classify(after, title));
-#endif
 
   AskToClose(s.dpy, w);
   EXPECT_EQ(s.WaitExit(20.0), 0) << s.Stderr();

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace {
 
 class MeshTest : public ::testing::Test {
@@ -223,6 +225,19 @@ TEST_F(MeshTest, AMissingFileStillMakesAnEmptyEntry) {
   EXPECT_EQ(m->materialCount, 0);
   EXPECT_GE(m->materials.size(), 1u);
   LoadMaterials(index + 5, dir_ + "/nowhere.mtl");  // no such entry: nothing happens
+}
+
+TEST_F(MeshTest, DevicesPipesAndFoldersReadAsMissingModels) {
+  // A map can name any path; none of these may hang the load or fill memory.
+  const std::string fifo = dir_ + "/pipe.obj";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {std::string("/dev/zero"), fifo, dir_}) {
+    SCOPED_TRACE(path);
+    const Mesh* m = GetMesh(LoadMesh(path));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->vertexCount, 0);
+    EXPECT_EQ(m->faceCount, 0);
+  }
 }
 
 TEST_F(MeshTest, LongPathsAreCutAndSoLoadedAgain) {
