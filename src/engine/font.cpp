@@ -1,8 +1,7 @@
-// Bitmap fonts: FreeType renders each character once; printing is one glCallLists per text.
+// Bitmap fonts: each rendered character becomes a texture and a list; one glCallLists per text.
 #include "engine/font.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "engine/font_raster.h"
 
 #include <GL/gl.h>
 
@@ -10,53 +9,10 @@
 
 namespace {
 
-// FreeType's library and face, released on every way out of LoadFont.
-struct FreeTypeFace {
-  FT_Library library = nullptr;
-  FT_Face face = nullptr;
-  ~FreeTypeFace() {
-    if (face) FT_Done_Face(face);
-    if (library) FT_Done_FreeType(library);
-  }
-};
-
-int32_t PowerOfTwoAtLeast(int32_t n) {
-  int32_t p = 1;
-  while (p < n && p < (1 << 30)) p <<= 1;
-  return p;
-}
-
-// Coverage of bitmap pixel (x, y), y counted from the top row, whatever way FreeType stored it.
-uint8_t Coverage(const FT_Bitmap& bm, unsigned x, unsigned y) {
-  const int pitch = bm.pitch;
-  const unsigned rowIndex = pitch >= 0 ? y : bm.rows - 1 - y;
-  const uint8_t* row = bm.buffer + static_cast<size_t>(rowIndex) * static_cast<size_t>(std::abs(pitch));
-  if (bm.pixel_mode == FT_PIXEL_MODE_MONO) return (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
-  if (bm.pixel_mode != FT_PIXEL_MODE_GRAY) return 0;
-  if (bm.num_grays > 1 && bm.num_grays != 256) return static_cast<uint8_t>(row[x] * 255 / (bm.num_grays - 1));
-  return row[x];
-}
-
-void MakeGlyphTexture(BitmapFont& font, int c, const FT_GlyphSlot slot) {
-  GlyphInfo& g = font.glyphs[c];
-  g.left = slot->bitmap_left;
-  g.top = slot->bitmap_top;
-  g.advance = static_cast<int32_t>(slot->advance.x);
+// Uploads the glyph image of character c and records its measures.
+void MakeGlyphTexture(BitmapFont& font, int c, const GlyphImage& image) {
+  const GlyphInfo& g = font.glyphs[c] = image.info;
   if (g.top > font.maxTop) font.maxTop = g.top;
-
-  const FT_Bitmap& bm = slot->bitmap;
-  g.texWidth = PowerOfTwoAtLeast(static_cast<int32_t>(bm.width));
-  g.texHeight = PowerOfTwoAtLeast(static_cast<int32_t>(bm.rows));
-  std::vector<uint8_t> pixels(static_cast<size_t>(g.texWidth) * g.texHeight * 4, 0);
-  if (bm.buffer) {
-    for (unsigned y = 0; y < bm.rows; ++y) {
-      uint8_t* out = &pixels[static_cast<size_t>(g.texHeight - 1 - y) * g.texWidth * 4];
-      for (unsigned x = 0; x < bm.width; ++x) {
-        out[x * 4 + 0] = out[x * 4 + 1] = out[x * 4 + 2] = 255;
-        out[x * 4 + 3] = Coverage(bm, x, y);
-      }
-    }
-  }
   glBindTexture(GL_TEXTURE_2D, font.textures[c]);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
@@ -64,7 +20,7 @@ void MakeGlyphTexture(BitmapFont& font, int c, const FT_GlyphSlot slot) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, g.texWidth, g.texHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.data());
+               image.rgba.data());
 }
 
 void MakeGlyphList(const BitmapFont& font, int c) {
@@ -118,15 +74,10 @@ void CallLists(const BitmapFont& font, const std::string& text) {
 
 int LoadFont(BitmapFont& font, const std::string& path, int32_t size) {
   if (font.listBase > 0 || font.glyphCount > 0) FreeFont(font);
-  FreeTypeFace ft;
-  if (FT_Init_FreeType(&ft.library) != 0) return 1;
-  if (FT_New_Face(ft.library, path.c_str(), 0, &ft.face) != 0) {
-    ft.face = nullptr;
-    return 1;
-  }
-  if (FT_Set_Char_Size(ft.face, 0, static_cast<FT_F26Dot6>(size) * 64, 96, 96) != 0) return 1;
+  FontRaster raster;
+  if (OpenFontRaster(raster, path, size) != 0) return 1;
 
-  const int32_t count = ft.face->num_glyphs > 0 ? static_cast<int32_t>(ft.face->num_glyphs) : 0;
+  const int32_t count = raster.glyphCount;
   if (count == 0) return 0;
   font.glyphs.assign(count, GlyphInfo());
   font.textures.assign(count, 0);
@@ -140,12 +91,13 @@ int LoadFont(BitmapFont& font, const std::string& path, int32_t size) {
 
   glEnable(GL_TEXTURE_2D);
   int result = 0;
+  GlyphImage image;
   for (int32_t c = 0; c < count; ++c) {
-    if (FT_Load_Char(ft.face, static_cast<FT_ULong>(c), FT_LOAD_RENDER) != 0) {
+    if (RasterizeGlyph(raster, c, image) != 0) {
       result = 1;  // what was made so far stays; the rest draws nothing
       break;
     }
-    MakeGlyphTexture(font, c, ft.face->glyph);
+    MakeGlyphTexture(font, c, image);
     MakeGlyphList(font, c);
   }
   glDisable(GL_TEXTURE_2D);
