@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/assets.h"
+#include "engine/sound.h"
 #include "engine/window.h"
 #include "world/world_sounds.h"
 
@@ -27,6 +28,10 @@ int MenuItemCount(int screen) {
     case SCREEN_RESOLUTION: return MenuState.resolutionCount;
     default: return 0;
   }
+}
+
+void PlayMenuSample(FSOUND_SAMPLE sample) {
+  if (MenuState.soundEnabled == 1) PlaySample(sample);
 }
 
 std::int32_t SoundVolume(float volume) {

@@ -7,6 +7,7 @@
 // `MenuItemCount(screen)` is the number of items the cursor walks over on that screen.
 // `FillWorldSettings(settings)` copies what the world reads (difficulty, sound) into its record,
 // and the loaded sample handles into `TheWorldSounds()`.
+// `PlayMenuSample(sample)` plays a menu sound when the sound switch is on.
 // `SoundVolume(volume)` is a stored volume as the sound layer takes it: rounded (halves to even)
 // and kept within 0..255, since a hand-edited "config.eff" may hold any number.
 #pragma once
@@ -14,6 +15,7 @@
 #include <cstdint>
 
 #include "engine/clock.h"
+#include "engine/fsound.h"
 #include "world/world_settings.h"
 
 // Menu screens, the values of `MenuStateRecord::screen`.
@@ -58,4 +60,5 @@ extern MenuStateRecord MenuState;
 void InitMenuState();
 int MenuItemCount(int screen);
 void FillWorldSettings(WorldSettings& settings);
+void PlayMenuSample(FSOUND_SAMPLE sample);
 std::int32_t SoundVolume(float volume);

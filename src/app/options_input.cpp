@@ -11,7 +11,6 @@
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/input.h"
-#include "engine/sound.h"
 
 namespace {
 
@@ -26,10 +25,6 @@ enum OptionsRow {
   ROW_SFX_VOLUME = 4,
   ROW_MUSIC_VOLUME = 5,
 };
-
-void PlayMenuSample(FSOUND_SAMPLE sample) {
-  if (MenuState.soundEnabled == 1) PlaySample(sample);
-}
 
 // Left (-1) or right (+1) on a volume row.
 void NudgeVolume(int row, float direction) {

@@ -18,16 +18,11 @@
 #include "engine/font.h"
 #include "engine/input.h"
 #include "engine/render.h"
-#include "engine/sound.h"
 #include "world/game_state.h"
 
 namespace {
 
 const Color4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-void PlayMenuSample(FSOUND_SAMPLE sample) {
-  if (MenuState.soundEnabled == 1) PlaySample(sample);
-}
 
 void MoveColumn(int direction) {
   MenuStateRecord& m = MenuState;

@@ -28,10 +28,6 @@ void RunHunt() {
   }
 }
 
-void PlayMenuSample(FSOUND_SAMPLE sample) {
-  if (MenuState.soundEnabled == 1) PlaySample(sample);
-}
-
 bool ConfirmHeld() { return KeyDown(GLFW_KEY_ENTER) || KeyDown(GLFW_KEY_SPACE); }
 bool ConfirmOrBackHeld() { return ConfirmHeld() || KeyDown(GLFW_KEY_ESCAPE); }
 
