@@ -1,8 +1,6 @@
 // The menu state record and its start.
 #include "app/menu_state.h"
 
-#include <cmath>
-
 #include "app/assets.h"
 #include "engine/sound.h"
 #include "engine/window.h"
@@ -35,9 +33,7 @@ void PlayMenuSample(FSOUND_SAMPLE sample) {
 }
 
 std::int32_t SoundVolume(float volume) {
-  const float v = std::nearbyint(volume);
-  if (!(v > 0.0f)) return 0;
-  return v >= 255.0f ? 255 : static_cast<std::int32_t>(v);
+  return LayerVolume(volume);
 }
 
 void FillWorldSettings(WorldSettings& settings) {

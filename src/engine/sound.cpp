@@ -1,6 +1,8 @@
 // The engine's music and volume calls on top of the FSOUND layer.
 #include "engine/sound.h"
 
+#include <cmath>
+
 int32_t soundActive = 0;
 FSOUND_STREAM musicStream = 0;
 
@@ -27,4 +29,9 @@ void SetVolumes(int32_t sfxVolume, int32_t musicVolume) {
   if (!soundActive) return;
   if (sfxVolume >= 0) FSOUND_SetSFXMasterVolume(sfxVolume);
   if (musicVolume >= 0) FSOUND_SetVolumeAbsolute(FSOUND_MUSIC_CHANNEL, musicVolume);
+}
+
+int32_t LayerVolume(double level) {
+  const double v = std::nearbyint(level);
+  return !(v > 0.0) ? 0 : (v >= 255.0 ? 255 : static_cast<int32_t>(v));
 }

@@ -10,6 +10,7 @@
 #include "engine/clock.h"
 #include "engine/fsound.h"
 #include "engine/input.h"
+#include "engine/sound.h"
 #include "world/camera.h"
 #include "world/effects.h"
 #include "world/entities.h"
@@ -19,11 +20,6 @@
 #include "world/world_sounds.h"
 
 namespace {
-
-int LoopVolume(float volume, int sfxVolume) {
-  const double v = std::nearbyint(static_cast<double>(volume) * sfxVolume);
-  return !(v > 0.0) ? 0 : (v >= 255.0 ? 255 : static_cast<int>(v));
-}
 
 void TakeMapJump(GameState& gs, const PlayerHooks& hooks) {
   // The loader overwrites the map jump's file name with the next level's: load from a copy.
@@ -88,8 +84,8 @@ void WalkAndJump(GameState& gs) {
 
 void UpdateLoopSounds(GameState& gs) {
   const int sfx = gs.settings.sfxVolume;
-  FSOUND_SetVolume(gs.eatingChannel, LoopVolume(gs.eatingVolume, sfx));
-  FSOUND_SetVolume(gs.kidsChannel, LoopVolume(gs.kidsVolume, sfx));
+  FSOUND_SetVolume(gs.eatingChannel, LayerVolume(static_cast<double>(gs.eatingVolume) * sfx));
+  FSOUND_SetVolume(gs.kidsChannel, LayerVolume(static_cast<double>(gs.kidsVolume) * sfx));
   gs.eatingVolume -= static_cast<float>(Delta(gs.clock));
   if (gs.eatingVolume < 0.0f) gs.eatingVolume = 0.0f;
   if (gs.eatingVolume == 0.0f) FSOUND_StopSound(gs.eatingChannel);
