@@ -62,9 +62,7 @@ bool ReadsBackSettings(eff_class& doc) {
 
 }  // namespace
 
-void ReadConfig() {
-  eff_class doc;
-  load(doc, kConfigPath);
+void ReadDisplayKeys(eff_class& doc) {
   DisplaySettingsRecord& d = DisplaySettings;
   d.bits = getInteger(doc, "config_vars:res_bits");
   d.width = getInteger(doc, "config_vars:res_x");
@@ -73,6 +71,12 @@ void ReadConfig() {
   for (char& c : mode) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   if (mode == "NO") d.windowMode = GLFW_WINDOW;
   if (mode == "YES") d.windowMode = GLFW_FULLSCREEN;
+}
+
+void ReadConfig() {
+  eff_class doc;
+  load(doc, kConfigPath);
+  ReadDisplayKeys(doc);
   MenuState.difficulty = 0;
   const std::string difficulty = getString(doc, "config_vars:difficulty");
   if (difficulty == "med") MenuState.difficulty = 1;

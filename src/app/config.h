@@ -8,7 +8,13 @@
 // replaced whole (temporary file, then rename) so it is never left half written. Should a
 // damaged file keep the settings from reading back as written, they are written ahead of its
 // old lines instead; the settings are never lost to what the file held.
+// `ReadDisplayKeys(doc)` is the display part of `ReadConfig` on a file already loaded: res_bits,
+// res_x, res_y and fullscreen ("NO" or "YES", any case) of "config_vars" into `DisplaySettings`;
+// the window's start-up reads them through it too.
 #pragma once
 
+struct eff_class;
+
+void ReadDisplayKeys(eff_class& doc);
 void ReadConfig();
 void WriteConfig();

@@ -1,6 +1,7 @@
 // Window opening and the OpenGL start state, on GLFW 3 standing in for the old GLFW 2 calls.
 #include "app/display.h"
 
+#include "app/config.h"
 #include "data/eff_class.h"
 #include "engine/display.h"
 #include "engine/window.h"
@@ -14,7 +15,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cerrno>
 #include <cstdio>
@@ -96,14 +96,7 @@ void StartUp() {
 void LoadDisplayConfig() {
   eff_class doc;
   load(doc, "config.eff");
-  DisplaySettingsRecord& d = DisplaySettings;
-  d.bits = getInteger(doc, "config_vars:res_bits");
-  d.width = getInteger(doc, "config_vars:res_x");
-  d.height = getInteger(doc, "config_vars:res_y");
-  std::string mode = getString(doc, "config_vars:fullscreen");
-  for (char& c : mode) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (mode == "NO") d.windowMode = GLFW_WINDOW;
-  if (mode == "YES") d.windowMode = GLFW_FULLSCREEN;
+  ReadDisplayKeys(doc);
 }
 
 bool TryOpenWindow(std::string& why) {
