@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/menu_state.h"
+#include "app/title_timers.h"
 #include "engine/font.h"
 #include "engine/fsound.h"
 #include "engine/random.h"
@@ -41,10 +42,7 @@ void InitHunt() {
   if (gs.huntReady == 1) return;
   gs.huntReady = 1;
   SetWindowTitle("Ghoulmarch");
-  Set(gs.clock, 0, 0, 0, nullptr, SetBoth);
-  Start(gs.clock, 1);
-  SetFrameWindow(gs.fpsA, 1);
-  Set(gs.pacer, 0, 0, 0.001, SetAlarm);
+  StartLoopTimers(gs.clock, gs.fpsA, gs.pacer);
   LoadFont(gs.textFont, "data/fonts/Vera.ttf", 14);
   FillHudSpots(gs);
 }

@@ -2,6 +2,7 @@
 #include "app/menu_state.h"
 
 #include "app/assets.h"
+#include "app/title_timers.h"
 #include "engine/sound.h"
 #include "engine/window.h"
 #include "world/world_sounds.h"
@@ -12,10 +13,7 @@ void InitMenuState() {
   MenuStateRecord& m = MenuState;
   m.initialised = 1;
   SetWindowTitle("Ghoulmarch");
-  Set(m.clock, 0, 0, 0, nullptr, SetBoth);
-  Start(m.clock, 1);
-  SetFrameWindow(m.fpsA, 1);
-  Set(m.pacer, 0, 0, 0.001, SetAlarm);
+  StartLoopTimers(m.clock, m.fpsA, m.pacer);
 }
 
 int MenuItemCount(int screen) {

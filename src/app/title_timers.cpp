@@ -4,6 +4,13 @@
 #include "app/menu_state.h"
 #include "app/title.h"
 
+void StartLoopTimers(GameClock& clock, FpsCounter& fpsA, GameClock& pacer) {
+  Set(clock, 0, 0, 0, nullptr, SetBoth);
+  Start(clock, 1);
+  SetFrameWindow(fpsA, 1);
+  Set(pacer, 0, 0, 0.001, SetAlarm);
+}
+
 std::uint8_t StepLoopTimers(GameClock& clock, FpsCounter& fpsA, FpsCounter& fpsB, GameClock& pacer) {
   Update(clock);
   Update(fpsB);

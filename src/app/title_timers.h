@@ -5,10 +5,13 @@
 // alarm rang, else 0. When it rang, `fpsA` is measured, the pacer restarts from 0 and its period
 // grows by 1 ms while `fpsA` reads above 55 or halves while it reads below 30. The title loop's
 // `UpdateMenuTimers` (title.h) is this step on `MenuState`; the hunt's is the same on `GameState`.
+// `StartLoopTimers(clock, fpsA, pacer)` is how each loop starts them: the clock set to 0 and
+// running, `fpsA` measuring over one frame, and the pacing alarm at 1 ms.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/clock.h"
 
+void StartLoopTimers(GameClock& clock, FpsCounter& fpsA, GameClock& pacer);
 std::uint8_t StepLoopTimers(GameClock& clock, FpsCounter& fpsA, FpsCounter& fpsB, GameClock& pacer);
