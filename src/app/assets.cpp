@@ -47,9 +47,7 @@ void LoadAssets() {
   if (MenuState.initialised == 1) return;
   InitMenuState();
   GameState& game = TheGameState();
-  LoadFont(game.titleFont, "data/fonts/BlackLetter.ttf", 24);
-  LoadTextureRGB(MenuState.titleTexture, "data/images/title.png");
-  LoadTextureRGBA(MenuState.tilesTexture, "data/maps/tiles.png");
+  LoadWindowAssets();
   ReadConfig();
 
   MenuState.soundEnabled = 1;
@@ -67,6 +65,12 @@ void LoadAssets() {
     FSOUND_SetVolume(game.eatingChannel, 0);
     FSOUND_SetVolume(game.kidsChannel, 0);
   }
+}
+
+void LoadWindowAssets() {
+  LoadFont(TheGameState().titleFont, "data/fonts/BlackLetter.ttf", 24);
+  LoadTextureRGB(MenuState.titleTexture, "data/images/title.png");
+  LoadTextureRGBA(MenuState.tilesTexture, "data/maps/tiles.png");
 }
 
 void ShutDown() {

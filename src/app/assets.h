@@ -8,6 +8,8 @@
 // handles; nothing fails. Without a sound device the game runs silent (`soundEnabled` 0) and says
 // so once on standard error. `ShutDown()` frees every model's geometry and closes the sound
 // library. The samples are plain FSOUND handles, 0 when not loaded.
+// `LoadWindowAssets()` is the part that lives in the GL context: the title font, the title
+// picture and the sprite atlas, loaded by `LoadAssets` and again into every reopened window.
 #pragma once
 
 #include "engine/fsound.h"
@@ -23,4 +25,5 @@ extern FSOUND_SAMPLE sndZombieEating;
 extern FSOUND_SAMPLE sndZombieKids;
 
 void LoadAssets();
+void LoadWindowAssets();
 void ShutDown();

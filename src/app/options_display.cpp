@@ -8,12 +8,12 @@
 #include <string>
 #include <thread>
 
+#include "app/assets.h"
 #include "app/config.h"
 #include "app/display.h"
 #include "app/menu_state.h"
 #include "engine/display.h"
 #include "engine/font.h"
-#include "engine/texture.h"
 #include "world/game_state.h"
 
 namespace {
@@ -23,11 +23,9 @@ namespace {
 void RemakeContextObjects() {
   GameState& gs = TheGameState();
   gs.titleFont = BitmapFont();
-  LoadFont(gs.titleFont, "data/fonts/BlackLetter.ttf", 24);
   MenuState.titleTexture = 0;
-  LoadTextureRGB(MenuState.titleTexture, "data/images/title.png");
   MenuState.tilesTexture = 0;
-  LoadTextureRGBA(MenuState.tilesTexture, "data/maps/tiles.png");
+  LoadWindowAssets();
   // The hunt makes its text font once per process, so it is made again here once it exists.
   if (gs.huntReady == 1) {
     gs.textFont = BitmapFont();
