@@ -27,6 +27,7 @@ function(gm_test name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/support")
   target_compile_definitions(${name} PRIVATE
     GM_TESTDATA="${GM_TESTDATA}"
     GM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

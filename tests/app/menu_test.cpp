@@ -14,13 +14,13 @@
 
 #include <vector>
 
+#include "fake_timer.h"
 #include "menu_window.h"
 
 namespace {
 
 constexpr double kStep = 1.0 / 32;  // exact in binary, so no frame lands on a debounce deadline
-double gNow = 0.0;
-double FakeNow() { return gNow; }
+using gm_test::FakeTime;
 
 int gHunts = 0;
 int gLoadingFramesAtHunt = -1;
@@ -34,8 +34,7 @@ class MenuTest : public ::testing::Test {
   void SetUp() override {
     if (!OpenMenuWindow()) GTEST_SKIP() << "needs a display";
     opened_ = true;
-    gNow = 0.0;
-    SetSystemTimer(FakeNow);
+    gm_test::InstallFakeTimer(0.0);
     MenuState = MenuStateRecord();
     InitMenuState();
     UseKeyTable(&keys_);
@@ -47,10 +46,10 @@ class MenuTest : public ::testing::Test {
     if (!opened_) return;
     SetHuntEntry(nullptr);
     UseKeyTable(nullptr);
-    SetSystemTimer(nullptr);
+    gm_test::RemoveFakeTimer();
   }
   void Frame() {
-    gNow += kStep;
+    FakeTime() += kStep;
     TitleFrame();
   }
   void Hold(int key, bool down = true) { SetKey(keys_, key, down); }
@@ -185,9 +184,9 @@ TEST_F(MenuTest, WaysOutAndWaysBack) {
 // The loop itself: it ends after the frame in which the player quit or the window closed. A
 // runaway loop is stopped by the fake timer closing the window.
 double FakeNowWithLimit() {
-  gNow += kStep;
-  if (gNow > 5.0 && GameWindow()) glfwSetWindowShouldClose(GameWindow(), 1);
-  return gNow;
+  FakeTime() += kStep;
+  if (FakeTime() > 5.0 && GameWindow()) glfwSetWindowShouldClose(GameWindow(), 1);
+  return FakeTime();
 }
 
 TEST_F(MenuTest, TheLoopEndsInTheFrameThePlayerQuitsOrClosesTheWindow) {
@@ -205,7 +204,7 @@ TEST_F(MenuTest, TheLoopEndsInTheFrameThePlayerQuitsOrClosesTheWindow) {
     SetSystemTimer(FakeNowWithLimit);
     const uint64_t before = FrameCounter;
     TitleLoop();
-    SetSystemTimer(FakeNow);
+    SetSystemTimer(gm_test::ReadFakeTime);
     EXPECT_EQ(FrameCounter - before, 1u);
     EXPECT_EQ(MenuState.quit, 1);
   }
@@ -225,7 +224,7 @@ TEST_F(MenuTest, PacingPeriodGrowsOnAFastMachineAndHalvesOnASlowOne) {
     Set(pacer, 0, 0, 0.001, SetAlarm);
     int rang = 0;
     for (int f = 0; f < static_cast<int>(3.0 / c.step); ++f) {
-      gNow += c.step;
+      FakeTime() += c.step;
       NextFrame();
       const uint8_t due = StepLoopTimers(clock, fpsA, fpsB, pacer);
       EXPECT_TRUE(due == 0 || due == 255);

@@ -27,13 +27,13 @@
 #include <string>
 
 #include "app_folder.h"
+#include "fake_timer.h"
 #include "menu_window.h"
 
 namespace {
 
 constexpr double kStep = 1.0 / 32;
-double gNow = 0.0;
-double FakeNow() { return gNow; }
+using gm_test::FakeTime;
 
 std::string Stored(const std::string& key) {
   eff_class doc;
@@ -80,8 +80,7 @@ class ReopenTest : public ::testing::Test {
     WriteText("config.eff",
               "config_vars {\n\tres_bits = 32\n\tres_x = 640\n\tres_y = 600\n\tfullscreen = \"NO\"\n"
               "\tdifficulty = \"hard\"\n\tmusicvol = 12\n\tsoundfxvol = 34\n}\n");
-    gNow = 0.0;
-    SetSystemTimer(FakeNow);
+    gm_test::InstallFakeTimer(0.0);
     MenuState = MenuStateRecord();
     InitMenuState();
     ReadConfig();
@@ -91,7 +90,7 @@ class ReopenTest : public ::testing::Test {
   void TearDown() override {
     if (!opened_) return;
     UseKeyTable(nullptr);
-    SetSystemTimer(nullptr);
+    gm_test::RemoveFakeTimer();
     // The next test finds the test window as it was.
     ApplyDisplayChoice(TestWindow());
     ReopenDisplay(TestWindow());
@@ -102,7 +101,7 @@ class ReopenTest : public ::testing::Test {
     folder_.reset();
   }
   void Frame() {
-    gNow += kStep;
+    FakeTime() += kStep;
     TitleFrame();
   }
   void Press(int row, int key) {

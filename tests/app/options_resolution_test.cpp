@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app_folder.h"
+#include "fake_timer.h"
 #include "menu_window.h"
 
 namespace {
@@ -79,8 +80,7 @@ TEST(ResolutionList, LeftAndRightKeepTheRowAndWrapRoundTheColumns) {
 }
 
 constexpr double kStep = 1.0 / 32;
-double gNow = 0.0;
-double FakeNow() { return gNow; }
+using gm_test::FakeTime;
 constexpr int W = MENU_WINDOW_WIDTH, H = MENU_WINDOW_HEIGHT;
 
 class ResolutionScreenTest : public ::testing::Test {
@@ -91,8 +91,7 @@ class ResolutionScreenTest : public ::testing::Test {
     saved_ = DisplaySettings;
     folder_ = std::make_unique<TempFolder>();
     WriteText("config.eff", "config_vars {\n\tres_bits = 32\n\tres_x = 640\n\tres_y = 600\n}\n");
-    gNow = 0.0;
-    SetSystemTimer(FakeNow);
+    gm_test::InstallFakeTimer(0.0);
     MenuState = MenuStateRecord();
     InitMenuState();
     MenuState.screen = SCREEN_RESOLUTION;
@@ -114,7 +113,7 @@ class ResolutionScreenTest : public ::testing::Test {
   void TearDown() override {
     if (!opened_) return;
     UseKeyTable(nullptr);
-    SetSystemTimer(nullptr);
+    gm_test::RemoveFakeTimer();
     glDeleteTextures(1, &MenuState.tilesTexture);
     FreeFont(TheGameState().titleFont);
     DisplaySettings = saved_;
@@ -122,7 +121,7 @@ class ResolutionScreenTest : public ::testing::Test {
   }
   // One menu frame with the keys held (input, then the drawing).
   void Frame() {
-    gNow += kStep;
+    FakeTime() += kStep;
     NextFrame();
     MenuInput();
     glClearColor(0, 0, 0, 1);

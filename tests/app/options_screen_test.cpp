@@ -24,13 +24,13 @@
 #include <vector>
 
 #include "app_folder.h"
+#include "fake_timer.h"
 #include "menu_window.h"
 
 namespace {
 
 constexpr double kStep = 1.0 / 32;
-double gNow = 0.0;
-double FakeNow() { return gNow; }
+using gm_test::FakeTime;
 
 const char kConfig[] =
     "config_vars {\n\tres_bits = 32\n\tres_x = 640\n\tres_y = 600\n\tfullscreen = \"NO\"\n"
@@ -49,8 +49,7 @@ class OptionsScreenTest : public ::testing::Test {
     opened_ = true;
     folder_ = std::make_unique<TempFolder>();
     WriteText("config.eff", kConfig);
-    gNow = 0.0;
-    SetSystemTimer(FakeNow);
+    gm_test::InstallFakeTimer(0.0);
     MenuState = MenuStateRecord();
     InitMenuState();
     ReadConfig();
@@ -62,12 +61,12 @@ class OptionsScreenTest : public ::testing::Test {
   void TearDown() override {
     if (!opened_) return;
     UseKeyTable(nullptr);
-    SetSystemTimer(nullptr);
+    gm_test::RemoveFakeTimer();
     FreeFont(TheGameState().titleFont);
     folder_.reset();
   }
   void Frame() {
-    gNow += kStep;
+    FakeTime() += kStep;
     TitleFrame();
   }
   void Hold(int key) { SetKey(keys_, key, true); }

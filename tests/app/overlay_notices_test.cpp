@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_timer.h"
 #include "menu_window.h"
 
 namespace {
@@ -23,8 +24,7 @@ namespace {
 constexpr int W = MENU_WINDOW_WIDTH, H = MENU_WINDOW_HEIGHT;
 constexpr double kStep = 1.0 / 32;  // one fake frame, exact in binary
 
-double gNow = 0.0;
-double FakeNow() { return gNow; }
+using gm_test::FakeTime;
 
 // A whole frame's colours, bottom row first.
 std::vector<unsigned char> Grab() {
@@ -84,14 +84,13 @@ class OverlayTest : public ::testing::Test {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, atlas.data());
     gs.spriteTexture = atlas_;
     Quiet(gs);
-    gNow = 100.0;
-    SetSystemTimer(FakeNow);
+    gm_test::InstallFakeTimer(100.0);
     NextFrame();
     Delta(gs.clock);  // the switch to the fake timer is not a frame of play
   }
   void TearDown() override {
     if (!opened_) return;
-    SetSystemTimer(nullptr);
+    gm_test::RemoveFakeTimer();
     GameState& gs = TheGameState();
     Quiet(gs);
     gs.spriteTexture = 0;
@@ -113,7 +112,7 @@ class OverlayTest : public ::testing::Test {
   }
   // One frame of the notices on black, the fake timer moved on by `step` first.
   std::vector<unsigned char> Notices(double step = kStep) {
-    gNow += step;
+    FakeTime() += step;
     NextFrame();
     glClearColor(0, 0, 0, 1);
     BeginFrame();
@@ -223,7 +222,7 @@ TEST_F(OverlayTest, PauseMenuShowsItsItemsAndMarksTheSelectedOne) {
     gs.paused = 1;
     gs.pauseFade = 1.0f;
     gs.pauseSelection = static_cast<uint8_t>(selected);
-    gNow += kStep;
+    FakeTime() += kStep;
     NextFrame();
     BeginFrame();
     Begin2D();
@@ -264,7 +263,7 @@ TEST_F(OverlayTest, HalfFadedPauseMenuDrawsItsMarkersAtTheMenusOpacity) {
   const float s2 = W / 640.0f * 0.48f;
   const BitmapFont& font = TheGameState().titleFont;
   const float w = TextWidth(font, "Run Away"), h = TextHeight(font, "Run Away"), m = 26.97f * s2;
-  gNow += kStep;
+  FakeTime() += kStep;
   NextFrame();
   glClearColor(0, 0, 0, 1);
   BeginFrame();

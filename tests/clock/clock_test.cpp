@@ -3,23 +3,22 @@
 
 #include "engine/clock.h"
 #include "engine/timer.h"
+#include "fake_timer.h"
 
 namespace {
 
-double g_fakeNow = 0.0;
-double FakeTimer() { return g_fakeNow; }
+using gm_test::FakeTime;
 
 // Installs the fake timer at an arbitrary non-zero reading; every Frame() is one game frame.
 class ClockTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_fakeNow = 5000.0;
-    SetSystemTimer(&FakeTimer);
+    gm_test::InstallFakeTimer(5000.0);
   }
-  void TearDown() override { SetSystemTimer(nullptr); }
+  void TearDown() override { gm_test::RemoveFakeTimer(); }
 
   static void Frame(double seconds) {
-    g_fakeNow += seconds;
+    FakeTime() += seconds;
     NextFrame();
   }
 };
@@ -28,11 +27,11 @@ TEST_F(ClockTest, NewClockRunsForwardFromZeroAndMovesOncePerFrame) {
   GameClock c;
   EXPECT_EQ(IsRunning(c), 1);
   EXPECT_EQ(Time(c), 0.0);
-  g_fakeNow += 3.0;  // the timer moves, but no new frame has begun
+  FakeTime() += 3.0;  // the timer moves, but no new frame has begun
   EXPECT_EQ(Time(c), 0.0);
   Frame(0.25);
   EXPECT_EQ(Time(c), 3.25);
-  g_fakeNow += 1.0;
+  FakeTime() += 1.0;
   EXPECT_EQ(Time(c), 3.25);
   EXPECT_EQ(Delta(c), 0.0) << "the time moved from 0, which does not renew the step";
 }

@@ -25,12 +25,13 @@
 #include "world/level_loader.h"
 #include "world/physics.h"
 
+#include "fake_timer.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-double g_now = 0.0;
-double FakeTimer() { return g_now; }
+using gm_test::FakeTime;
 
 // A power of two, so clock times stay exact; about the game's frame rate.
 constexpr double kStep = 1.0 / 64.0;
@@ -58,20 +59,19 @@ class RouteTest : public ::testing::Test {
   void SetUp() override {
     saved_ = fs::current_path();
     fs::current_path(GM_SOURCE_DIR);
-    g_now = 100.0;
-    SetSystemTimer(&FakeTimer);
+    gm_test::InstallFakeTimer(100.0);
     SeedRandom(3);
     CreateMeshTable();
   }
   void TearDown() override {
     gs_.reset();
     CreateMeshTable();
-    SetSystemTimer(nullptr);
+    gm_test::RemoveFakeTimer();
     fs::current_path(saved_);
   }
 
   void Advance(double dt) {
-    g_now += dt;
+    FakeTime() += dt;
     NextFrame();
     Update(gs_->clock);
   }

@@ -37,12 +37,13 @@
 #include "world/player.h"
 #include "world/world_update.h"
 
+#include "fake_timer.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-double g_now = 0.0;
-double FakeTimer() { return g_now; }
+using gm_test::FakeTime;
 constexpr double kStep = 1.0 / 64.0;
 
 // One move from a standing start: run up, maybe jump, keep the arrow held for a while.
@@ -96,7 +97,7 @@ class Planner {
         if (cuts[k + 1] > cuts[k]) pieces_.push_back(Piece{cuts[k], cuts[k + 1], f.y0});
     }
     // The planner's frames run on borrowed time: the hunt's clock never sees them.
-    const double saved = g_now;
+    const double saved = FakeTime();
     Tick();
     Tick();
     for (int from = 0; from < static_cast<int>(pieces_.size()); ++from) {
@@ -108,7 +109,7 @@ class Planner {
           if (to >= 0 && to != from) edges_.push_back(Edge{from, x, m, to});
         }
     }
-    g_now = saved;
+    FakeTime() = saved;
   }
 
   // The piece of floor the point stands on, or -1. A falling body is caught up to 0.0735
@@ -157,7 +158,7 @@ class Planner {
 
  private:
   void Tick() {
-    g_now += kStep;
+    FakeTime() += kStep;
     NextFrame();
     Update(sim_->clock);
   }
@@ -240,8 +241,7 @@ class PlaythroughTest : public ::testing::Test {
   void SetUp() override {
     saved_ = fs::current_path();
     fs::current_path(GM_SOURCE_DIR);
-    g_now = 100.0;
-    SetSystemTimer(&FakeTimer);
+    gm_test::InstallFakeTimer(100.0);
     SeedRandom(7);
     CreateMeshTable();
     UseKeyTable(&keys_);
@@ -254,12 +254,12 @@ class PlaythroughTest : public ::testing::Test {
     UseKeyTable(nullptr);
     gs_.reset();
     CreateMeshTable();
-    SetSystemTimer(nullptr);
+    gm_test::RemoveFakeTimer();
     fs::current_path(saved_);
   }
 
   void Advance(double dt) {
-    g_now += dt;
+    FakeTime() += dt;
     NextFrame();
     Update(gs_->clock);
   }
@@ -269,7 +269,7 @@ class PlaythroughTest : public ::testing::Test {
   void Frame() {
     GameState& gs = *gs_;
     Rnd();
-    g_now += kStep;
+    FakeTime() += kStep;
     NextFrame();
     AdvanceDialog(gs);
     UpdateLoopSounds(gs);

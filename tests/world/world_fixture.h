@@ -16,13 +16,9 @@
 #include "engine/timer.h"
 #include "world/game_state.h"
 
-namespace world_test {
+#include "fake_timer.h"
 
-inline double& FakeNow() {
-  static double now = 0.0;
-  return now;
-}
-inline double ReadFakeTimer() { return FakeNow(); }
+namespace world_test {
 
 // A power of two, so clock times and steps stay exact.
 constexpr double kStep = 1.0 / 64.0;
@@ -30,8 +26,7 @@ constexpr double kStep = 1.0 / 64.0;
 class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FakeNow() = 100.0;
-    SetSystemTimer(&ReadFakeTimer);
+    gm_test::InstallFakeTimer(100.0);
     SeedRandom(12345);
     CreateMeshTable();
     gs = std::make_unique<GameState>();
@@ -42,12 +37,12 @@ class WorldTest : public ::testing::Test {
   void TearDown() override {
     gs.reset();
     CreateMeshTable();
-    SetSystemTimer(nullptr);
+    gm_test::RemoveFakeTimer();
   }
 
   // Begins the next frame `dt` seconds after the last one; Delta() then reads exactly dt.
   void Advance(double dt) {
-    FakeNow() += dt;
+    gm_test::FakeTime() += dt;
     NextFrame();
     Update(gs->clock);
   }
