@@ -5,13 +5,11 @@
 #include <chrono>
 #include <thread>
 
-#include "app/assets.h"
 #include "app/menu_state.h"
 #include "app/overlay_backdrop.h"
 #include "app/overlay_notices.h"
 #include "app/title_timers.h"
 #include "engine/clock.h"
-#include "engine/fsound.h"
 #include "engine/random.h"
 #include "engine/sound.h"
 #include "engine/window.h"
@@ -20,6 +18,7 @@
 #include "world/draw_background.h"
 #include "world/game_state.h"
 #include "world/player.h"
+#include "world/world_sounds.h"
 #include "world/world_update.h"
 
 namespace {
@@ -29,11 +28,8 @@ namespace {
 // itself from the game state whether it shows.
 void DrawHuntOverlays() { DrawHuntNotices(TheGameState()); }
 
-void PlayPickupSound() {
-  if (MenuState.soundEnabled != 1) return;
-  const int channel = FSOUND_PlaySound(FSOUND_FREE, sndCock);
-  FSOUND_SetVolume(channel, SoundVolume(MenuState.sfxVolume));
-}
+// The hunt's settings hold the menu's sound switch and effects volume, copied as it began.
+void PlayPickupSound() { PlaySample(TheGameState().settings, TheWorldSounds().cock); }
 
 // The dialog's activation and paging (it runs while the world is frozen too).
 void DialogStep(GameState& gs) { AdvanceDialog(gs); }
@@ -61,10 +57,13 @@ void StatusStep(GameState& gs) { UpdateStatus(gs); }
 }  // namespace
 
 const FrameHooks& HuntFrameHooks() {
-  static FrameHooks hooks;
-  hooks.sky = DrawSky;
-  hooks.overlays = DrawHuntOverlays;
-  hooks.pickupSound = PlayPickupSound;
+  static const FrameHooks hooks = [] {
+    FrameHooks h;
+    h.sky = DrawSky;
+    h.overlays = DrawHuntOverlays;
+    h.pickupSound = PlayPickupSound;
+    return h;
+  }();
   return hooks;
 }
 
