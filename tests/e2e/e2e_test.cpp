@@ -22,25 +22,18 @@
 #include <thread>
 #include <vector>
 
+#include "game_binary.h"
+
 namespace {
 
 constexpr int kW = 800, kH = 600;
-const std::string kGame = std::string(GM_BINARY_DIR) + "/bin/ghoulmarch";
-const char kConfig[] =
-    "\r\nconfig_vars {\r\n\r\n\tres_bits = 32\r\n\tres_x = 800\r\n\tres_y = 600\r\n"
-    "\tfullscreen = \"NO\"\r\n\tdifficulty = \"easy\"\r\n\tmusicvol = 0\r\n\tsoundfxvol = 0\r\n"
-    "\r\n}\r\n";
+using gm_test::AskToClose;
+using gm_test::kConfig;
+using gm_test::ReadAll;
 
 using Clock = std::chrono::steady_clock;
 
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string Output(const std::string& command) {
   std::string out;
@@ -148,20 +141,6 @@ Image Settled(Display* dpy, double seconds) {
   return Settled(dpy, seconds, [](const Image&) { return true; });
 }
 
-// What a window manager's close button does: a WM_DELETE_WINDOW message to the window.
-void AskToClose(Display* dpy, Window w) {
-  XEvent e;
-  std::memset(&e, 0, sizeof e);
-  e.xclient.type = ClientMessage;
-  e.xclient.window = w;
-  e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-  e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(dpy, w, False, NoEventMask, &e);
-  XFlush(dpy);
-}
-
 // The raw bytes of the menu's rows as the X server holds them: cheap enough to poll every few
 // milliseconds, for telling that the game has acted on a key.
 std::string MenuBytes(Display* dpy) {
@@ -259,18 +238,8 @@ struct Session {
   void StartGame() {
     game = fork();
     if (game == 0) {
-      if (chdir(dir.c_str()) != 0) _exit(99);
-      const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int out = open("/dev/null", O_WRONLY);
-      dup2(err, 2);
-      dup2(out, 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-      // In a sanitizer build, Mesa's driver is unloaded at exit and its leftovers carry no module
-      // name for the suppressions to match; leaks of the game's own code are the unit tests' job.
-      const char* asan = std::getenv("ASAN_OPTIONS");
-      setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-      execl(kGame.c_str(), kGame.c_str(), static_cast<char*>(nullptr));
-      _exit(98);
+      dup2(open("/dev/null", O_WRONLY), 1);
+      gm_test::ExecGame(dir);
     }
   }
 

@@ -19,13 +19,13 @@
 #include <string>
 #include <thread>
 
+#include "game_binary.h"
+
 namespace {
 
-const std::string kGame = std::string(GM_BINARY_DIR) + "/bin/ghoulmarch";
-const char kConfig[] =
-    "\r\nconfig_vars {\r\n\r\n\tres_bits = 32\r\n\tres_x = 800\r\n\tres_y = 600\r\n"
-    "\tfullscreen = \"NO\"\r\n\tdifficulty = \"easy\"\r\n\tmusicvol = 0\r\n\tsoundfxvol = 0\r\n"
-    "\r\n}\r\n";
+using gm_test::AskToClose;
+using gm_test::kConfig;
+using gm_test::ReadAll;
 
 struct GameRun {
   pid_t pid = -1;
@@ -42,17 +42,8 @@ GameRun Start(const char* config, bool withDisplay = true) {
   if (config) std::ofstream(run.dir + "/config.eff", std::ios::binary) << config;
   run.pid = fork();
   if (run.pid == 0) {
-    if (chdir(run.dir.c_str()) != 0) _exit(99);
-    const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(err, 2);
     if (!withDisplay) unsetenv("DISPLAY");
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // Closing GLFW unloads Mesa's driver, so in a sanitizer build its leftovers show up with no
-    // module name for the suppressions to match; the game's own leaks are the unit tests' job.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-    execl(kGame.c_str(), kGame.c_str(), static_cast<char*>(nullptr));
-    _exit(98);
+    gm_test::ExecGame(run.dir);
   }
   return run;
 }
@@ -68,13 +59,6 @@ int WaitExit(pid_t pid, double seconds) {
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   return -1;
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // Follows top-level windows from their creation and reports the first title the one made by
@@ -130,20 +114,6 @@ Watched WatchForWindow(Display* dpy, pid_t pid, double seconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return seen;
-}
-
-// What a window manager's close button does: a WM_DELETE_WINDOW message to the window.
-void AskToClose(Display* dpy, Window w) {
-  XEvent e;
-  std::memset(&e, 0, sizeof e);
-  e.xclient.type = ClientMessage;
-  e.xclient.window = w;
-  e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-  e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(dpy, w, False, NoEventMask, &e);
-  XFlush(dpy);
 }
 
 TEST(StartTest, OpensTheLoadingWindowAndEndsCleanlyWhenItIsClosed) {

@@ -1,0 +1,63 @@
+// The real game binary as the start and end-to-end tests run it, and the X11 close request.
+//
+//   kGame, kConfig       the built game and a windowed, silent 800x600 "config.eff"
+//   ExecGame(dir)        in a forked child: runs the game in dir, standard error to stderr.txt
+//   ReadAll(path)        a whole file, empty when it cannot be read
+//   AskToClose(dpy, w)   what a window manager's close button sends
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace gm_test {
+
+inline const std::string kGame = std::string(GM_BINARY_DIR) + "/bin/ghoulmarch";
+inline const char kConfig[] =
+    "\r\nconfig_vars {\r\n\r\n\tres_bits = 32\r\n\tres_x = 800\r\n\tres_y = 600\r\n"
+    "\tfullscreen = \"NO\"\r\n\tdifficulty = \"easy\"\r\n\tmusicvol = 0\r\n\tsoundfxvol = 0\r\n"
+    "\r\n}\r\n";
+
+// Never returns: exit status 99 when the folder is missing, 98 when the game cannot be started.
+[[noreturn]] inline void ExecGame(const std::string& dir) {
+  if (chdir(dir.c_str()) != 0) _exit(99);
+  const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(err, 2);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // Closing GLFW unloads Mesa's driver, so in a sanitizer build its leftovers show up with no
+  // module name for the suppressions to match; the game's own leaks are the unit tests' job.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+  execl(kGame.c_str(), kGame.c_str(), static_cast<char*>(nullptr));
+  _exit(98);
+}
+
+inline std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A WM_DELETE_WINDOW message to the window.
+inline void AskToClose(Display* dpy, Window w) {
+  XEvent e;
+  std::memset(&e, 0, sizeof e);
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy, w, False, NoEventMask, &e);
+  XFlush(dpy);
+}
+
+}  // namespace gm_test
