@@ -20,8 +20,6 @@ void ContactRules(GameState& gs, Actor& actor, ActorStep& step) {
 }
 
 int KindRules(GameState& gs, Actor& actor, ActorStep& step) {
-  (void)gs;
-  (void)step;
   switch (actor.kind) {
     case KIND_GRENADE:
       return GrenadeRules(gs, actor, step);
@@ -40,12 +38,12 @@ int KindRules(GameState& gs, Actor& actor, ActorStep& step) {
     case KIND_MISSILE_LEFT:
     case KIND_MISSILE_RIGHT:
       return MissileStepRules(gs, actor, step);
-    default:
-      return 0;
     case KIND_ZOMBIE_A:
     case KIND_ZOMBIE_B:
     case KIND_ZOMBIE_C:
       return ZombieStepRules(gs, actor, step);
+    default:
+      return 0;
   }
 }
 
