@@ -26,10 +26,9 @@
 #include "world/physics.h"
 
 #include "fake_timer.h"
+#include "shipped_maps_fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 using gm_test::FakeTime;
 
@@ -54,27 +53,9 @@ const Move kMoves[] = {
     {-1, 0, true, 10},   {1, 0, true, 10},   {-1, 0, false, 1000}, {1, 0, false, 1000},
 };
 
-class RouteTest : public ::testing::Test {
+class RouteTest : public gm_test::ShippedMapsTest {
  protected:
-  void SetUp() override {
-    saved_ = fs::current_path();
-    fs::current_path(GM_SOURCE_DIR);
-    gm_test::InstallFakeTimer(100.0);
-    SeedRandom(3);
-    CreateMeshTable();
-  }
-  void TearDown() override {
-    gs_.reset();
-    CreateMeshTable();
-    gm_test::RemoveFakeTimer();
-    fs::current_path(saved_);
-  }
-
-  void Advance(double dt) {
-    FakeTime() += dt;
-    NextFrame();
-    Update(gs_->clock);
-  }
+  void SetUp() override { SetUpShippedMaps(3); }
 
   void Load(const std::string& map) {
     gs_ = std::make_unique<GameState>();
@@ -214,9 +195,7 @@ class RouteTest : public ::testing::Test {
     return false;
   }
 
-  std::unique_ptr<GameState> gs_;
   std::vector<int> floors_;
-  fs::path saved_;
 };
 
 std::vector<std::string> Maps() {

@@ -38,10 +38,9 @@
 #include "world/world_update.h"
 
 #include "fake_timer.h"
+#include "shipped_maps_fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 using gm_test::FakeTime;
 constexpr double kStep = 1.0 / 64.0;
@@ -236,14 +235,10 @@ struct Log {
   std::vector<std::string> maps;
 };
 
-class PlaythroughTest : public ::testing::Test {
+class PlaythroughTest : public gm_test::ShippedMapsTest {
  protected:
   void SetUp() override {
-    saved_ = fs::current_path();
-    fs::current_path(GM_SOURCE_DIR);
-    gm_test::InstallFakeTimer(100.0);
-    SeedRandom(7);
-    CreateMeshTable();
+    SetUpShippedMaps(7);
     UseKeyTable(&keys_);
     gs_ = std::make_unique<GameState>();
     Set(gs_->clock, 0, 0, 0, nullptr, SetBoth);
@@ -252,16 +247,7 @@ class PlaythroughTest : public ::testing::Test {
   }
   void TearDown() override {
     UseKeyTable(nullptr);
-    gs_.reset();
-    CreateMeshTable();
-    gm_test::RemoveFakeTimer();
-    fs::current_path(saved_);
-  }
-
-  void Advance(double dt) {
-    FakeTime() += dt;
-    NextFrame();
-    Update(gs_->clock);
+    ShippedMapsTest::TearDown();
   }
 
   // One hunt frame in the frame loop's order, without drawing: the drawing's own rules (the
@@ -466,7 +452,6 @@ class PlaythroughTest : public ::testing::Test {
   }
 
   KeyTable keys_;
-  std::unique_ptr<GameState> gs_;
   Planner planner_;
   Edge edge_{};
   int move_ = -1;
@@ -475,7 +460,6 @@ class PlaythroughTest : public ::testing::Test {
   int stuckSince_ = 0;
   Vec2 stuckAt_;
   Log log_;
-  fs::path saved_;
 };
 
 TEST_F(PlaythroughTest, FromTheFirstMapToVexilsDeath) {
