@@ -21,8 +21,6 @@ const BossPhase BOSS_PHASES[4] = {
 
 namespace {
 
-inline float Sign(float v) { return static_cast<float>((v > 0.0f) - (v < 0.0f)); }
-
 void Throw(GameState& gs, const Actor& b) {
   // The side follows the rounded throwing phase, so the two streams alternate.
   const long long k = static_cast<long long>(std::nearbyint(static_cast<double>(b.animPhase)));

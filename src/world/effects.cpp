@@ -12,7 +12,6 @@
 
 namespace {
 
-inline float Sign(float v) { return static_cast<float>((v > 0.0f) - (v < 0.0f)); }
 inline std::uint8_t Frame(int n) { return static_cast<std::uint8_t>(std::floor(Rnd() * n)); }
 
 // A still effect: scattered around (x, y) by `spread` to the sides and `spread` upwards.

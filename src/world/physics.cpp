@@ -27,8 +27,6 @@ inline Probe MakeProbe(const Actor& a, const ActorStep& st, int k) {
   return Probe{a.pos.x, a.pos.y + off, st.newPos.x, st.newPos.y + off};
 }
 
-inline float Sign(float v) { return static_cast<float>((v > 0.0f) - (v < 0.0f)); }
-
 // Floor and ceiling test of a horizontal segment for probe k (only the lowest and the highest
 // probe, `top`, are ever asked).
 inline Contact FloorOrCeiling(const LineSegment& s, const Probe& p, int k, int top) {

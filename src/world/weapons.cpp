@@ -20,8 +20,6 @@
 
 namespace {
 
-inline float Sign(float v) { return static_cast<float>((v > 0.0f) - (v < 0.0f)); }
-
 // Both weapons wait for the dialog to be closed and its last page's delay to be over, so the
 // space press that closes the dialog cannot also fire.
 bool MayFire(GameState& gs, double now, float readyAt, int ammo) {

@@ -15,8 +15,6 @@
 
 namespace {
 
-inline float Sign(float v) { return static_cast<float>((v > 0.0f) - (v < 0.0f)); }
-
 // The walking speed with the walk cycle's surge; `scale` sets wander or chase pace.
 inline float WalkSpeed(const Actor& z, double scale) {
   const double dir = 2.0 * z.facing - 1.0;
