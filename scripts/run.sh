@@ -13,7 +13,7 @@ if [ ! -e config.eff ]; then
   if [ -f data/config.default.eff ]; then
     cp data/config.default.eff config.eff
   else
-    printf '\r\nconfig_vars {\r\n\r\n\tres_bits = 32\r\n\tres_x = 800\r\n\tres_y = 600\r\n\tfullscreen = "NO"\r\n\tdifficulty = "med"\r\n\tmusicvol = 255\r\n\tsoundfxvol = 255\r\n\r\n}\r\n' >config.eff
+    printf '\r\nconfig_vars {\r\n\r\n\tres_bits = 32\r\n\tres_x = 800\r\n\tres_y = 600\r\n\tfullscreen = "NO"\r\n\tframe_cap = 0\r\n\tdifficulty = "med"\r\n\tmusicvol = 255\r\n\tsoundfxvol = 255\r\n\r\n}\r\n' >config.eff
   fi
 fi
 exec build-release/bin/ghoulmarch

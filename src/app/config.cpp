@@ -37,6 +37,10 @@ void SetSettings(eff_class& doc) {
   setInteger(doc, "config_vars:res_y", d.height);
   if (d.windowMode == GLFW_WINDOW) setString(doc, "config_vars:fullscreen", "NO");
   if (d.windowMode == GLFW_FULLSCREEN) setString(doc, "config_vars:fullscreen", "YES");
+  // A frame cap is written once chosen, or where the file has the key: an older file of the
+  // player's without it stays as it was.
+  if (d.frameCap != 0 || findKey(doc, "config_vars:frame_cap"))
+    setInteger(doc, "config_vars:frame_cap", d.frameCap);
   setString(doc, "config_vars:difficulty", DifficultyText(MenuState.difficulty));
   setInteger(doc, "config_vars:musicvol", StoredVolume(MenuState.musicVolume));
   setInteger(doc, "config_vars:soundfxvol", StoredVolume(MenuState.sfxVolume));
@@ -53,6 +57,7 @@ bool ReadsBackSettings(eff_class& doc) {
   const std::string mode = getString(check, "config_vars:fullscreen");
   if (d.windowMode == GLFW_WINDOW && mode != "NO") return false;
   if (d.windowMode == GLFW_FULLSCREEN && mode != "YES") return false;
+  if (FrameCapFrom(getInteger(check, "config_vars:frame_cap")) != d.frameCap) return false;
   if (getString(check, "config_vars:difficulty") != DifficultyText(MenuState.difficulty))
     return false;
   if (getInteger(check, "config_vars:musicvol") != StoredVolume(MenuState.musicVolume))
@@ -61,6 +66,8 @@ bool ReadsBackSettings(eff_class& doc) {
 }
 
 }  // namespace
+
+int32_t FrameCapFrom(int32_t value) { return value < 0 ? 0 : (value > FRAME_CAP_MAX ? FRAME_CAP_MAX : value); }
 
 void ReadDisplayKeys(eff_class& doc) {
   DisplaySettingsRecord& d = DisplaySettings;
@@ -71,6 +78,7 @@ void ReadDisplayKeys(eff_class& doc) {
   for (char& c : mode) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   if (mode == "NO") d.windowMode = GLFW_WINDOW;
   if (mode == "YES") d.windowMode = GLFW_FULLSCREEN;
+  d.frameCap = FrameCapFrom(getInteger(doc, "config_vars:frame_cap"));
 }
 
 void ReadConfig() {

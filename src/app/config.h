@@ -9,11 +9,19 @@
 // damaged file keep the settings from reading back as written, they are written ahead of its
 // old lines instead; the settings are never lost to what the file held.
 // `ReadDisplayKeys(doc)` is the display part of `ReadConfig` on a file already loaded: res_bits,
-// res_x, res_y and fullscreen ("NO" or "YES", any case) of "config_vars" into `DisplaySettings`;
-// the window's start-up reads them through it too.
+// res_x, res_y, fullscreen ("NO" or "YES", any case) and frame_cap of "config_vars" into
+// `DisplaySettings`; the window's start-up reads them through it too. `FrameCapFrom(n)` is a
+// frame cap as the game takes it: 0 (the display's rate, also for a missing key or a negative
+// number) up to FRAME_CAP_MAX frames a second.
 #pragma once
 
+#include <cstdint>
+
 struct eff_class;
+
+constexpr int32_t FRAME_CAP_MAX = 1000;
+
+int32_t FrameCapFrom(int32_t value);
 
 void ReadDisplayKeys(eff_class& doc);
 void ReadConfig();

@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "data/eff_class.h"
 #include "engine/display.h"
+#include "engine/frame_pace.h"
 #include "engine/window.h"
 
 #include <GL/gl.h>
@@ -24,6 +25,7 @@
 namespace {
 
 std::string gLastGlfwError;
+int gFrameCapOverride = 0;  // --max-fps, for this run only
 
 void RememberGlfwError(int, const char* description) {
   gLastGlfwError = description ? description : "";
@@ -146,6 +148,7 @@ bool TryOpenWindow(std::string& why) {
   }
   glfwMakeContextCurrent(window);
   SetGameWindow(window);
+  ApplyFrameRate();
   glfwSetWindowTitle(window, "Loading...");
   glfwSetWindowSizeCallback(window, SizeCallback);
   // GLFW 3 does not call the handler on installation the way the old library did.
@@ -153,6 +156,25 @@ bool TryOpenWindow(std::string& why) {
   OnResize(width, height);
   CopyVideoModes();
   return true;
+}
+
+void SetFrameCapOverride(int fps) { gFrameCapOverride = fps > 0 ? fps : 0; }
+
+void ApplyFrameRate() {
+  const int cap = gFrameCapOverride > 0 ? gFrameCapOverride : DisplaySettings.frameCap;
+  if (!GameWindow()) return;
+  if (cap > 0) {
+    // A rate of the player's own: the display's vsync would hold it to the display's rate.
+    glfwSwapInterval(0);
+    SetFrameRate(cap);
+    return;
+  }
+  glfwSwapInterval(1);
+  int hz = 0;
+  if (GLFWmonitor* monitor = glfwGetPrimaryMonitor())
+    if (const GLFWvidmode* mode = glfwGetVideoMode(monitor)) hz = mode->refreshRate;
+  // Where the display has no vsync (a virtual one) the loop sleeps to this rate instead.
+  SetFrameRate(hz > 0 ? hz : 60);
 }
 
 void OpenWindow() {

@@ -10,6 +10,9 @@
 // OpenGL start state (after every window opening). `CloseWindow` ends GLFW. `FatalExit` prints
 // "Exit_Error: " and the message on standard error, closes the window, waits for a key when a
 // terminal is attached, and ends the process with status 1.
+// `ApplyFrameRate()` (every window opening runs it) paces the drawing: with no cap, vsync and,
+// where the display gives none, sleeps to the monitor's refresh rate (60 Hz when unknown); with a
+// cap (`SetFrameCapOverride(fps)` for this run, else the frame_cap key), no vsync and that rate.
 #pragma once
 
 #include <string>
@@ -21,4 +24,6 @@ void OpenWindow();
 void InitGL();
 void OnResize(int width, int height);
 void CloseWindow();
+void SetFrameCapOverride(int fps);
+void ApplyFrameRate();
 [[noreturn]] void FatalExit(const std::string& message);

@@ -1,58 +1,67 @@
-// The hunt's frame loop: one frame's updates in their fixed order, the clocks, the drawing.
+// The hunt's frame loop: as many fixed world steps as real time calls for, then one drawing.
 #include "app/hunt.h"
 #include "app/hunt_loop.h"
 
-#include <chrono>
-#include <thread>
+#include <algorithm>
 
+#include "app/hunt_input.h"
+#include "app/hunt_record.h"
 #include "app/menu_state.h"
 #include "app/overlay_backdrop.h"
 #include "app/overlay_notices.h"
 #include "app/title_timers.h"
 #include "engine/clock.h"
-#include "engine/random.h"
+#include "engine/frame_pace.h"
 #include "engine/sound.h"
+#include "engine/timer.h"
 #include "engine/window.h"
-#include "world/camera.h"
-#include "world/dialog.h"
 #include "world/draw_background.h"
 #include "world/game_state.h"
-#include "world/player.h"
-#include "world/world_sounds.h"
-#include "world/world_update.h"
+#include "world/world_step.h"
 
 namespace {
+
+// The real time not yet played out in steps, and when it was last looked at.
+struct StepClock {
+  double lastSeen = 0.0;
+  double owed = 0.0;
+  bool started = false;
+  bool levelLoaded = false;
+};
+
+StepClock gSteps;
 
 // The full-screen notices drawn over the world, in this order: the pause menu, the map
 // jump's "Loading...", the lives notice, "Game Over" and the victory text. Each decides by
 // itself from the game state whether it shows.
 void DrawHuntOverlays() { DrawHuntNotices(TheGameState()); }
 
-// The hunt's settings hold the menu's sound switch and effects volume, copied as it began.
-void PlayPickupSound() { PlaySample(TheGameState().settings, TheWorldSounds().cock); }
-
-// The dialog's activation and paging (it runs while the world is frozen too).
-void DialogStep(GameState& gs) { AdvanceDialog(gs); }
-
-// The player's update: the window check that comes first in every frame, the two loops' volumes,
-// the level music (started once per hunt), then the world's part: the game-over and pause keys,
-// the map jump (whose new background is recorded into a display list here), walking, jumping
-// and both weapons.
-void PlayerStep(GameState& gs) {
+// What comes first in the player's update: the window check, then the level music (started
+// once per hunt).
+void BeforePlayer(GameState&) {
   CheckWindow();
-  UpdateLoopSounds(gs);
   if (MenuState.musicStarted == 0) {
     MenuState.musicStarted = 1;
     if (MenuState.soundEnabled == 1) PlayMusic("data/sounds/song0.ogg");
     SetVolumes(-1, SoundVolume(MenuState.musicVolume));
   }
-  PlayerHooks hooks;
-  hooks.levelLoaded = CompileBackground;
-  UpdatePlayer(gs, hooks);
 }
 
-// Infection, deadly falls, lives and the end of the game.
-void StatusStep(GameState& gs) { UpdateStatus(gs); }
+// A map jump's new level: its background into a display list, and the loading time forgiven.
+void LevelLoaded(GameState& gs) {
+  CompileBackground(gs);
+  gSteps.levelLoaded = true;
+}
+
+const StepHooks& HuntStepHooks() {
+  static const StepHooks hooks = [] {
+    StepHooks h;
+    h.beforePlayer = BeforePlayer;
+    h.levelLoaded = LevelLoaded;
+    return h;
+  }();
+  return hooks;
+}
 
 }  // namespace
 
@@ -61,29 +70,62 @@ const FrameHooks& HuntFrameHooks() {
     FrameHooks h;
     h.sky = DrawSky;
     h.overlays = DrawHuntOverlays;
-    h.pickupSound = PlayPickupSound;
     return h;
   }();
   return hooks;
 }
 
+void StartHuntFrames() { gSteps = StepClock(); }
+
 void FrameLoop() {
+  StartHuntFrames();
   do {
     HuntFrame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    PaceFrame();
   } while (TheGameState().leaveLevel == 0);
+}
+
+int StepsDue(double elapsed, double& owed) {
+  owed += std::max(0.0, elapsed);
+  int steps = 0;
+  while (owed >= WORLD_STEP && steps < MAX_STEPS_PER_FRAME) {
+    owed -= WORLD_STEP;
+    ++steps;
+  }
+  // A stall (a window drag, a slow disk) is not played out in a burst: the rest is forgiven.
+  if (steps == MAX_STEPS_PER_FRAME) owed = std::min(owed, WORLD_STEP);
+  return steps;
+}
+
+void HuntStep() {
+  GameState& gs = TheGameState();
+  BeginStepInput(gs.steps + 1);
+  WorldStep(gs, HuntStepHooks());
+  EndStepInput();
 }
 
 void HuntFrame() {
   GameState& gs = TheGameState();
-  Rnd();  // one draw per frame that nothing uses, so the random sequence moves with the frames
+  const double now = SystemSeconds();
+  if (!gSteps.started) {
+    // The first frame of a hunt plays one step, as the drawn picture needs a world that moved.
+    gSteps.started = true;
+    gSteps.lastSeen = now - WORLD_STEP;
+  }
+  const int due = StepsDue(now - gSteps.lastSeen, gSteps.owed);
+  gSteps.lastSeen = now;
+  for (int i = 0; i < due && gs.leaveLevel == 0 && !HuntOver(gs); ++i) {
+    HuntStep();
+    if (gSteps.levelLoaded) {
+      gSteps.levelLoaded = false;
+      gSteps.lastSeen = SystemSeconds();
+      gSteps.owed = 0.0;
+      break;
+    }
+  }
+  if (HuntOver(gs)) gs.leaveLevel = 1;
   NextFrame();
-  DialogStep(gs);
-  PlayerStep(gs);
-  UpdateWorld(gs);
-  StatusStep(gs);
   UpdateLoopTimers();
-  UpdateCamera(gs);
   DrawFrame(gs, HuntFrameHooks());
 }
 

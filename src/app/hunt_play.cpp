@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "app/hunt_record.h"
 #include "app/menu_state.h"
 #include "app/title_timers.h"
 #include "engine/font.h"
@@ -23,17 +24,20 @@ void PlayLevel() {
   GameState& gs = TheGameState();
   InitHunt();
   FillWorldSettings(gs.settings);
-  LoadLevel(gs, "data/maps/untitled.eff");
-  gs.leaveLevel = 0;
+  // Each hunt starts its random sequence from a seed of its own, so that a recording of it
+  // replays without anything that came before.
+  const HuntStart start = ChooseHuntStart(gs.settings.difficulty);
+  BeginHunt(gs, start);
   gs.spriteTexture = MenuState.tilesTexture;
   // Every hunt loads the sky again; the one of the hunt before is no longer shown.
   if (gs.skyTexture != 0) glDeleteTextures(1, &gs.skyTexture);
   gs.skyTexture = 0;
   LoadTextureRGB(gs.skyTexture, "data/images/sky.png");
   CompileBackground(gs);
-  StartHunt(gs, MenuState.difficulty);
   MenuState.musicStarted = 0;
+  HuntBegins(gs, start);
   FrameLoop();
+  HuntEnds(gs);
   EndLevel();
 }
 
@@ -68,6 +72,24 @@ int AmmoPerPickup(int base, int difficulty) {
 
 void StartHunt(GameState& gs, int difficulty) {
   gs.leaveLevel = 0;
+  // Nothing of an earlier hunt reaches into this one: its deadlines (clock times that may still
+  // lie ahead, since the world clock stands still between hunts), the hunter's stance and the
+  // counters, so a recorded hunt replays the same in a fresh process.
+  const Vec2 start = gs.player.pos;
+  gs.player = Actor();
+  gs.player.pos = start;
+  gs.player.kind = KIND_PLAYER;
+  gs.inputLockUntil = 0.0f;
+  gs.pauseSelection = 0;
+  gs.controlLock = 0;
+  gs.headBumped = 0;
+  gs.jumpStartedAt = 0.0f;
+  gs.grenadeReadyAt = 0.0f;
+  gs.shotgunReadyAt = 0.0f;
+  gs.infectionPulse = 0.0f;
+  gs.mapJump.pending = 0;
+  gs.steps = 0;
+  gs.kills = 0;
   SetCameraOnPlayer(gs);
   gs.respawnPoint = gs.player.pos;
   gs.health = 1.0f;

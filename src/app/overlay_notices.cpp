@@ -10,21 +10,9 @@
 
 namespace {
 
-// Pause menu and game over appear and vanish in about a quarter of a second.
-constexpr float kFadeRate = 3.86f;
-// The lives notice fades out over about three seconds.
-constexpr float kLivesFadeRate = 0.3f;
-
 float Width() { return static_cast<float>(DisplaySettings.width); }
 float Height() { return static_cast<float>(DisplaySettings.height); }
 float BaseScale() { return Width() / 640.0f; }
-
-float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
-
-// Moves a fade towards 1 while its flag is set and towards 0 while it is clear.
-void StepFade(float& fade, std::uint8_t on, float delta) {
-  fade = Clamp01(on == 1 ? fade + delta * kFadeRate : fade - delta * kFadeRate);
-}
 
 const char* const kPauseItems[2] = {"Return to The Hunt", "Run Away"};
 constexpr float kPauseItemStep = 47.21f;  // item i sits (i + 1) steps below the centre, at s2
@@ -39,7 +27,6 @@ void DrawCentredText(GameState& gs, const std::string& text, float scale, float 
 }
 
 void DrawPauseMenu(GameState& gs) {
-  StepFade(gs.pauseFade, gs.paused, static_cast<float>(Delta(gs.clock)));
   if (!(gs.pauseFade > 0.0f)) return;
   const float a = gs.pauseFade;
   const float s = BaseScale();
@@ -69,15 +56,12 @@ void DrawJumpLoading(GameState& gs) {
 
 void DrawLivesNotice(GameState& gs) {
   if (gs.lifeLostFade == 0.0f) return;
-  const float a = gs.lifeLostFade;  // this frame shows the opacity from before its decrease
-  gs.lifeLostFade -= static_cast<float>(Delta(gs.clock)) * kLivesFadeRate;
-  if (!(gs.lifeLostFade > 0.0f)) gs.lifeLostFade = 0.0f;
+  const float a = gs.lifeLostFade;
   const char* text = gs.lives == 1 ? "Last Life" : (gs.lives == 2 ? "2 Lives Remaining" : "");
   DrawCentredText(gs, text, BaseScale(), 0.0f, a);
 }
 
 void DrawGameOver(GameState& gs) {
-  StepFade(gs.gameOverFade, gs.gameOver, static_cast<float>(Delta(gs.clock)));
   if (!(gs.gameOverFade > 0.0f)) return;
   const float s = BaseScale();
   DrawCentredText(gs, "Game Over", s, 0.0f, gs.gameOverFade);

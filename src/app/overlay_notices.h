@@ -4,9 +4,9 @@
 // Interface (each inside the frame's last `Begin2D`/`End2D`, in the order listed; W, H the
 // window's size, s = W / 640 so every notice keeps its size relative to the window's width):
 // `DrawPauseMenu(gs)`, `DrawJumpLoading(gs)`, `DrawLivesNotice(gs)`, `DrawGameOver(gs)`,
-// `DrawVictory(gs)`. Each decides from the game state alone whether it shows; the pause, game-over
-// and lives fades advance by the game clock's `Delta()` while they draw (pause and game over
-// 3.86 per second towards 1 or 0, the lives notice 0.3 per second down to 0). None reads keys.
+// `DrawVictory(gs)`. Each decides from the game state alone whether it shows, at the opacity the
+// world's step left its fade at (StepNoticeFades, world/draw_rules.h). None reads keys or moves
+// anything.
 // `DrawCentredText(gs, text, scale, dy, alpha)` puts one white text of the title font centred on
 // (W/2, H/2 + dy). `DrawHuntNotices(gs)` runs the five in their order.
 #pragma once

@@ -4,14 +4,12 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include <chrono>
-#include <thread>
-
 #include "app/assets.h"
 #include "app/hunt.h"
 #include "app/menu_state.h"
 #include "app/options.h"
 #include "engine/clock.h"
+#include "engine/frame_pace.h"
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/window.h"
@@ -38,6 +36,7 @@ void SetHuntEntry(HuntEntryFn fn) { gHunt = fn; }
 void TitleLoop() {
   do {
     TitleFrame();
+    PaceFrame();
   } while (MenuState.quit != 1);
 }
 
@@ -47,7 +46,6 @@ void TitleFrame() {
   UpdateMenuTimers();
   TitleMusic();
   DrawMenu();
-  std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void MenuInput() {

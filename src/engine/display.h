@@ -27,6 +27,7 @@ struct DisplaySettingsRecord {
   int32_t height = 0;
   int32_t bits = 0;
   int32_t windowMode = 0;  // GLFW_WINDOW, GLFW_FULLSCREEN, or 0 until the configuration says
+  int32_t frameCap = 0;    // frames a second to draw; 0 = the display's own rate
   VideoMode videoModes[VIDEO_MODE_MAX] = {};
   int32_t videoModeCount = 0;
 };

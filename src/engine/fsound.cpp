@@ -82,6 +82,9 @@ int FSOUND_Init(int mixrate, int maxchannels, unsigned int /*flags*/) {
   SoundLayer& l = Layer();
   if (l.open) return 1;
   if (mixrate < 8000 || mixrate > 192000 || maxchannels < 1 || maxchannels > kMaxVoices) return 0;
+  // Ctrl+C and SIGTERM are the game's to handle (they end it like closing the window); SDL would
+  // otherwise take them over and only queue an event nobody reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
   // Without the Ogg decoder WAV still plays, so its absence is not a failure of the device.
   Mix_Init(MIX_INIT_OGG);

@@ -18,6 +18,8 @@ void SetKey(KeyTable& table, int key, bool down) {
 
 void UseKeyTable(const KeyTable* table) { gTable = table; }
 
+const KeyTable* KeyTableInUse() { return gTable; }
+
 int KeyDown(int key) {
   if (gTable) return InTable(key) && gTable->down[key] ? 1 : 0;
   GLFWwindow* window = GameWindow();

@@ -41,3 +41,13 @@ double Rnd() {
   // The top 53 bits as a fraction: exactly representable, never 1.0.
   return static_cast<double>(result >> 11) * (1.0 / 9007199254740992.0);
 }
+
+RandomState SaveRandom() {
+  RandomState s;
+  for (int i = 0; i < 4; ++i) s.words[i] = g_state[i];
+  return s;
+}
+
+void RestoreRandom(const RandomState& state) {
+  for (int i = 0; i < 4; ++i) g_state[i] = state.words[i];
+}

@@ -7,7 +7,6 @@
 
 #include "engine/clock.h"
 #include "world/actor.h"
-#include "world/draw_rules.h"
 #include "world/game_state.h"
 
 namespace {
@@ -182,7 +181,6 @@ void DrawActor(GameState& gs, Actor& actor) {
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   const ActorSprite s = SpriteFor(gs, actor);
   if (!s.visible) return;
-  if (actor.kind == KIND_HOTCHICK || actor.kind == KIND_TRV) UpdateNpc(gs, actor);
   glPushMatrix();
   glTranslatef(actor.pos.x, actor.pos.y, actor.depth);
   glRotatef(kTilt, -1.0f, 0.0f, 0.0f);

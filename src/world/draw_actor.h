@@ -10,8 +10,7 @@
 //                          boss, missiles); zombies are invisible before their `activeFrom`,
 //                          kinds without a sprite (the player, unknown ones) too.
 //   PlayerSprite(gs)       the player's sprite: walk frame round(animPhase) mod 3, row by facing.
-//   DrawActor(gs, actor)   the entity lists' drawer: characters first run UpdateNpc, then the
-//                          quad at (x, y, depth), turned back 5 degrees towards the viewer and
+//   DrawActor(gs, actor)   the entity lists' drawer: the quad at (x, y, depth), turned back 5 degrees towards the viewer and
 //                          spun; an explosion flash adds its orange glow disc.
 //   DrawPlayer(gs)         the player's quad at its position.
 // The drawers need the GL context, the sprite atlas bound and texturing on (DrawFrame's step 6).

@@ -7,6 +7,7 @@
 #include "world/draw_actor.h"
 #include "world/draw_dialog.h"
 #include "world/draw_hud.h"
+#include "world/draw_powerup.h"
 #include "world/entities.h"
 #include "world/game_state.h"
 
@@ -34,10 +35,7 @@ void DrawWorld(GameState& gs, const FrameHooks& hooks) {
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, gs.spriteTexture);
   DrawPlayer(gs);
-  const PickupSoundFn sound = hooks.pickupSound;
-  removeIf(gs.powerUps, [&gs, sound](void* data) {
-    return UpdatePowerUp(gs, *static_cast<PowerUp*>(data), sound);
-  });
+  forEach(gs.powerUps, [](void* data) { DrawPowerUp(*static_cast<PowerUp*>(data)); });
   DrawList(gs, gs.zombies);
   DrawList(gs, gs.bosses);
   DrawList(gs, gs.npcs);

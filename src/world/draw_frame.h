@@ -4,23 +4,21 @@
 //   FrameHooks        what the world cannot draw by itself, supplied by the application:
 //                     `sky` (the sky backdrop, inside a 2D view, only in levels with a sky),
 //                     `overlays` (the pause menu, map-jump loading, lives, game-over and victory
-//                     notices, in that order, inside the frame's last 2D view) and
-//                     `pickupSound` (played when a power-up is taken). Any may be null.
+//                     notices, in that order, inside the frame's last 2D view). Either may be
+//                     null.
 //   DrawWorld(gs, hooks)   steps 2 to 10 of the frame: the 3D part without the frame bracket.
 //   DrawScreen(gs, hooks)  step 11: the 2D part (overlays, dialog box, HUD).
 //   DrawFrame(gs, hooks)   BeginFrame, DrawWorld, DrawScreen, EndFrame (which swaps buffers).
-// The power-up walk and the characters' rising run inside DrawWorld, in list order, as the
-// game's rules expect; a frame without a window runs them through draw_rules.h instead.
+// Drawing moves nothing: the power-ups' pickup, the characters' rising and the notices' fades
+// run in the world's fixed step (world_step.h).
 #pragma once
 
-#include "world/draw_powerup.h"
 
 struct GameState;
 
 struct FrameHooks {
   void (*sky)() = nullptr;
   void (*overlays)() = nullptr;
-  PickupSoundFn pickupSound = nullptr;
 };
 
 void DrawWorld(GameState& gs, const FrameHooks& hooks);

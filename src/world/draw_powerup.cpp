@@ -1,10 +1,9 @@
-// Drawing the power-ups and their walk step.
+// Drawing the power-ups.
 #include "world/draw_powerup.h"
 
 #include <GL/gl.h>
 
 #include "world/actor.h"
-#include "world/draw_rules.h"
 
 bool PowerUpCell(int kind, float& u, float& v) {
   switch (kind) {
@@ -35,11 +34,4 @@ void DrawPowerUp(const PowerUp& p) {
   glVertex2f(x, y + side);
   glEnd();
   glPopMatrix();
-}
-
-int UpdatePowerUp(GameState& gs, PowerUp& p, PickupSoundFn sound) {
-  DrawPowerUp(p);
-  const int r = PowerUpStep(gs, p);
-  if ((r & POWERUP_PICKED) && sound) sound();
-  return (r & POWERUP_GONE) ? 1 : 0;
 }

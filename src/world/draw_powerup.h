@@ -5,16 +5,10 @@
 //                             health (0, 1), needle (0.0625, 1), shells (0.125, 1), grenades
 //                             (0.5, 0.3125); false for an unknown kind (drawn from (0, 0)).
 //   DrawPowerUp(p)            its quad, 0.072 wide, faded by `fade`, slightly behind the actors.
-//   UpdatePowerUp(gs, p, sound)  the list walk's step: draw (where it stood), then PowerUpStep
-//                             (draw_rules.h); calls `sound` (may be null) when it was picked up
-//                             in this frame; nonzero when it faded out and goes.
+// Pickup and fading are the world step's (PowerUpStep, draw_rules.h).
 #pragma once
 
-struct GameState;
 struct PowerUp;
-
-using PickupSoundFn = void (*)();
 
 bool PowerUpCell(int kind, float& u, float& v);
 void DrawPowerUp(const PowerUp& p);
-int UpdatePowerUp(GameState& gs, PowerUp& p, PickupSoundFn sound);

@@ -32,6 +32,18 @@ bool Take(GameState& gs, PowerUp& p) {
   }
 }
 
+// Pause menu and game over appear and vanish in about a quarter of a second.
+constexpr float kFadeRate = 3.86f;
+// The lives notice fades out over about three seconds.
+constexpr float kLivesFadeRate = 0.3f;
+
+float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+// Moves a fade towards 1 while its flag is set and towards 0 while it is clear.
+void StepFade(float& fade, std::uint8_t on, float delta) {
+  fade = Clamp01(on == 1 ? fade + delta * kFadeRate : fade - delta * kFadeRate);
+}
+
 }  // namespace
 
 int PowerUpStep(GameState& gs, PowerUp& p) {
@@ -56,4 +68,14 @@ void UpdateNpc(GameState& gs, Actor& a) {
     a.pos.y += static_cast<float>(Delta(gs.clock));
     gs.bossFightActive = 1;
   }
+}
+
+void StepNoticeFades(GameState& gs) {
+  const float dt = static_cast<float>(Delta(gs.clock));
+  StepFade(gs.pauseFade, gs.paused, dt);
+  if (gs.lifeLostFade != 0.0f) {
+    gs.lifeLostFade -= dt * kLivesFadeRate;
+    if (!(gs.lifeLostFade > 0.0f)) gs.lifeLostFade = 0.0f;
+  }
+  StepFade(gs.gameOverFade, gs.gameOver, dt);
 }

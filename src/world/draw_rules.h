@@ -1,4 +1,4 @@
-// The game rules that run inside the world's draw walk, kept apart from the drawing.
+// The game rules that once ran inside the world's draw walk: power-ups, the rising character, fades.
 //
 // Interface:
 //   PowerUpStep(gs, p)   one frame of a power-up: pickup when the player stands within 0.04 of
@@ -10,8 +10,10 @@
 //   UpdateNpc(gs, a)     a character's frame: the "SI_TRV" one (kind 11) rises one unit per
 //                        second once the dialog is finished, until y reaches 10, and its rising
 //                        starts the boss fight.
-// The world drawing calls both in its walk (DrawFrame); a headless frame calls them in the same
-// order so that a run without a window picks up and fades exactly as a drawn one does.
+//   StepNoticeFades(gs)  the fades of the notices drawn over the world: the pause menu and "Game
+//                        Over" move 3.86 per second towards 1 while their flag is set and
+//                        towards 0 while it is clear; the lives notice falls 0.3 per second to 0.
+// The world's fixed step runs all three after the camera (world_step.h); drawing only reads.
 #pragma once
 
 struct GameState;
@@ -23,3 +25,4 @@ constexpr int POWERUP_GONE = 2;
 
 int PowerUpStep(GameState& gs, PowerUp& p);
 void UpdateNpc(GameState& gs, Actor& a);
+void StepNoticeFades(GameState& gs);

@@ -59,6 +59,10 @@ struct GameState {
   std::uint8_t gameOver = 0;
   float gameOverFade = 0.0f;
   GameClock clock;              // every Time() and Delta() of the world
+  GameClock stepClock;          // the world clock's source in fixed steps (world_step.h)
+  std::uint64_t steps = 0;      // fixed steps run in this hunt
+  std::int32_t kills = 0;       // zombies the hunter's weapons killed in this hunt
+  std::string mapFile;          // the map file of the level loaded last
   FpsCounter fpsA, fpsB;
   GameClock pacer;
   std::int32_t frameDue = 0;

@@ -111,6 +111,7 @@ std::uint8_t CharacterKind(const std::string& spriteName, std::uint8_t previous)
 }
 
 void LoadLevel(GameState& gs, const std::string& fileName) {
+  gs.mapFile = fileName;
   eff_class doc;
   load(doc, fileName);
   const std::string lineMap = getString(doc, "lineMap");

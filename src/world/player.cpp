@@ -29,11 +29,7 @@ void TakeMapJump(GameState& gs, const PlayerHooks& hooks) {
   if (hooks.levelLoaded) hooks.levelLoaded(gs);
   SetCameraOnPlayer(gs);
   gs.respawnPoint = gs.player.pos;
-  // Twice, so that the time spent loading never becomes the next frame's step.
-  for (int i = 0; i < 2; ++i) {
-    NextFrame();
-    Update(gs.clock);
-  }
+  // The time spent loading never reaches the world: its clock moves by whole steps only.
   gs.controlLock = 1;
 }
 

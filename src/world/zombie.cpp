@@ -137,6 +137,7 @@ void KillZombieByWeapon(GameState& gs, Actor& z) {
   if (z.life == 0.0f) return;
   AddBloodBurst(gs, z.pos.x, z.pos.y);
   z.life = 0.0f;
+  gs.kills += 1;
   if (std::floor(Rnd() * 2.0) == 0.0) {
     const float px = gs.player.pos.x;
     const float away = px - z.pos.x;

@@ -194,3 +194,38 @@ TEST(ConfigTest, SettingsSurviveWhateverTheFileHeld) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame cap: read within 0..1000 (0, the display's own rate, also for no key), kept in its
+// place, and added to a file only once the player has chosen one.
+TEST(ConfigTest, FrameCapIsReadBoundedAndKeptInPlace) {
+  const struct {
+    const char* line;  // nullptr: no frame_cap line
+    int32_t held;
+  } cases[] = {{"\tframe_cap = 144\n", 144}, {"\tframe_cap = 0\n", 0}, {"\tframe_cap = -5\n", 0},
+               {"\tframe_cap = 99999\n", 1000}, {nullptr, 0}};
+  TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line ? c.line : "no line");
+    const std::string text = std::string("config_vars {\n\tres_bits = 32\n") +
+                             (c.line ? c.line : "") + "\tres_x = 640\n}\n";
+    WriteText("config.eff", text);
+    ReadConfig();
+    EXPECT_EQ(DisplaySettings.frameCap, c.held);
+    WriteConfig();
+    const std::string written = ReadText("config.eff");
+    if (c.line) {
+      EXPECT_LT(written.find("frame_cap"), written.find("res_x")) << "kept where it stood";
+      EXPECT_EQ(Value("config_vars:frame_cap"), std::to_string(c.held));
+    } else {
+      EXPECT_EQ(written.find("frame_cap"), std::string::npos) << "an older file stays as it was";
+    }
+  }
+  DisplaySettings.frameCap = 60;
+  WriteConfig();
+  EXPECT_EQ(Value("config_vars:frame_cap"), "60");
+  DisplaySettings.frameCap = 0;
+}
+
+}  // namespace

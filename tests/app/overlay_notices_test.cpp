@@ -6,6 +6,7 @@
 #include "engine/font.h"
 #include "engine/render.h"
 #include "engine/timer.h"
+#include "world/draw_rules.h"
 #include "world/game_state.h"
 
 #include <GL/gl.h>
@@ -110,6 +111,12 @@ class OverlayTest : public ::testing::Test {
     gs.lifeLostFade = 0.0f;
     gs.mapJump.pending = 0;
   }
+  // One world step's fades, the fake timer moved on by `step` first.
+  void Fade(double step = kStep) {
+    FakeTime() += step;
+    NextFrame();
+    StepNoticeFades(TheGameState());
+  }
   // One frame of the notices on black, the fake timer moved on by `step` first.
   std::vector<unsigned char> Notices(double step = kStep) {
     FakeTime() += step;
@@ -173,21 +180,24 @@ TEST_F(OverlayTest, EachStateShowsItsTextsAndNoOthers) {
   }
 }
 
-TEST_F(OverlayTest, LivesNoticeShowsTheOpacityFromBeforeTheFramesFadeAndCountsDownWithoutText) {
+TEST_F(OverlayTest, LivesNoticeShowsTheOpacityItsFadeStandsAtAndCountsDownWithoutText) {
   const float s = W / 640.0f;
   GameState& gs = TheGameState();
   gs.lives = 2;
   gs.lifeLostFade = 1.0f;
-  // Half a second per frame makes the fade's step plain in the pixels.
-  std::vector<unsigned char> shown = Notices(0.5);
-  EXPECT_EQ(Differing(shown, Expected({{"2 Lives Remaining", s, 0, 1.0f}})), 0);
+  // Half a second per step makes the fade's step plain in the pixels; drawing moves nothing.
+  Fade(0.5);
   EXPECT_FLOAT_EQ(gs.lifeLostFade, 0.85f);
-  shown = Notices(0.5);
+  std::vector<unsigned char> shown = Notices(0.0);
   EXPECT_EQ(Differing(shown, Expected({{"2 Lives Remaining", s, 0, 0.85f}})), 0);
+  EXPECT_FLOAT_EQ(gs.lifeLostFade, 0.85f);
+  Fade(0.5);
+  shown = Notices(0.0);
   EXPECT_FLOAT_EQ(gs.lifeLostFade, 0.7f);
+  EXPECT_EQ(Differing(shown, Expected({{"2 Lives Remaining", s, 0, gs.lifeLostFade}})), 0);
   // Without text the fade still runs out, and stops at 0.
   gs.lives = 0;
-  for (int i = 0; i < 6; ++i) Notices(0.5);
+  for (int i = 0; i < 6; ++i) Fade(0.5);
   EXPECT_EQ(gs.lifeLostFade, 0.0f);
   EXPECT_EQ(Lit(Notices(0.5)), 0);
 }
@@ -201,7 +211,7 @@ TEST_F(OverlayTest, FadesFollowTheirFlagsFromWhereverTheyStand) {
     SCOPED_TRACE(f);
     gs.paused = static_cast<uint8_t>(flags[f]);
     gs.gameOver = static_cast<uint8_t>(flags[f]);
-    Notices();
+    Fade();
     pause = std::min(1.0, std::max(0.0, pause + (flags[f] ? 1 : -1) * 3.86 * kStep));
     over = pause;
     EXPECT_NEAR(gs.pauseFade, pause, 1e-5);
@@ -257,14 +267,12 @@ TEST_F(OverlayTest, PauseMenuShowsItsItemsAndMarksTheSelectedOne) {
 
 TEST_F(OverlayTest, HalfFadedPauseMenuDrawsItsMarkersAtTheMenusOpacity) {
   GameState& gs = TheGameState();
-  gs.paused = 0;  // fading out: 0.5 - 3.86 / 32
+  gs.paused = 0;  // fading out, but drawing only shows where the fade stands
   gs.pauseFade = 0.5f;
   gs.pauseSelection = 1;
   const float s2 = W / 640.0f * 0.48f;
   const BitmapFont& font = TheGameState().titleFont;
   const float w = TextWidth(font, "Run Away"), h = TextHeight(font, "Run Away"), m = 26.97f * s2;
-  FakeTime() += kStep;
-  NextFrame();
   glClearColor(0, 0, 0, 1);
   BeginFrame();
   Begin2D();
@@ -272,8 +280,8 @@ TEST_F(OverlayTest, HalfFadedPauseMenuDrawsItsMarkersAtTheMenusOpacity) {
   End2D();
   const Pixel p = ReadPixel(static_cast<int>(W / 2 + w * s2 / 2 + 13.42f * s2 + m / 2),
                             static_cast<int>(H / 2 - h * s2 / 2 + 94.42f * s2 + 5.72f * s2 + m / 2));
-  const double alpha = 0.5 - 3.86 * kStep;
-  EXPECT_NEAR(p.g, 255 * alpha, 2.0);
+  EXPECT_NEAR(p.g, 255 * 0.5, 2.0);
+  EXPECT_EQ(gs.pauseFade, 0.5f);
   EXPECT_EQ(p.r, 0);
   EndFrame();
 }

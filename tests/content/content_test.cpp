@@ -429,6 +429,7 @@ TEST_F(ContentTest, DefaultConfigurationOpensAWindowedGame) {
   EXPECT_EQ(getInteger(doc, "config_vars:res_x"), 800);
   EXPECT_EQ(getInteger(doc, "config_vars:res_y"), 600);
   EXPECT_EQ(getString(doc, "config_vars:fullscreen"), "NO");
+  EXPECT_EQ(getInteger(doc, "config_vars:frame_cap"), 0) << "drawn at the display's rate";
   EXPECT_EQ(getString(doc, "config_vars:difficulty"), "med");
   EXPECT_EQ(getInteger(doc, "config_vars:musicvol"), 255);
   EXPECT_EQ(getInteger(doc, "config_vars:soundfxvol"), 255);

@@ -1,12 +1,16 @@
 // The whole game without a window: the shipped maps from the first to the boss, played by a key
 // script that steers the hunter the way a player would (walk, jump, shoot what comes, page the
-// dialog, jump at the map's door, fight Vexil), through the same per-frame steps as the hunt.
+// dialog, jump at the map's door, fight Vexil), through the game's own fixed step. The keys of
+// every step are recorded the way `--record` does it, and the recording is then replayed by the
+// real game in a fresh process, which must end on exactly the same line.
 //
 // The script finds its way with a small route planner: every floor of a map, and the floors one
 // move (a walk, a drop, a jump with or without a run-up) leads to, simulated with the game's own
 // physics step on a scratch copy of the level. The hunter then walks to a move's start, presses
 // its keys, and plans again wherever he lands, so bites, shoves and blasts only cost detours.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -20,7 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "app/hunt_input.h"
 #include "app/hunt_loop.h"
+#include "app/hunt_record.h"
+#include "data/file_write.h"
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/mesh.h"
@@ -35,7 +42,10 @@
 #include "world/level_loader.h"
 #include "world/physics.h"
 #include "world/player.h"
+#include "world/world_step.h"
 #include "world/world_update.h"
+
+#include "run_program.h"
 
 #include "fake_timer.h"
 #include "shipped_maps_fixture.h"
@@ -43,7 +53,9 @@
 namespace {
 
 using gm_test::FakeTime;
-constexpr double kStep = 1.0 / 64.0;
+constexpr double kStep = WORLD_STEP;
+constexpr int kStepsPerSecond = 128;
+constexpr float kArrive = 0.03f;  // how near a spot counts as standing on it
 
 // One move from a standing start: run up, maybe jump, keep the arrow held for a while.
 struct Move {
@@ -53,8 +65,8 @@ struct Move {
   int holdFrames;
 };
 const Move kMoves[] = {
-    {-1, 0, true, 1000}, {1, 0, true, 1000}, {-1, 12, true, 1000}, {1, 12, true, 1000},
-    {-1, 0, true, 10},   {1, 0, true, 10},   {-1, 0, false, 1000}, {1, 0, false, 1000},
+    {-1, 0, true, 2000}, {1, 0, true, 2000}, {-1, 24, true, 2000}, {1, 24, true, 2000},
+    {-1, 0, true, 20},   {1, 0, true, 20},   {-1, 0, false, 2000}, {1, 0, false, 2000},
 };
 
 struct Edge {
@@ -72,6 +84,9 @@ class Planner {
   };
 
   void Build(const std::string& map) {
+    // The planner's level and moves draw borrowed random numbers: the hunt's sequence never
+    // sees them, so the hunt's recording replays without the planner.
+    const RandomState drawn = SaveRandom();
     sim_ = std::make_unique<GameState>();
     LoadLevel(*sim_, map);
     clear(sim_->zombies);
@@ -104,11 +119,16 @@ class Planner {
       if (FloorUnder(Vec2((s.x0 + s.x1) / 2, s.y + 0.005f)) != from) continue;  // a ceiling
       for (float x : Spots(s))
         for (const Move& m : kMoves) {
+          // The hunter stops within kArrive of a move's start: the move must work from anywhere
+          // in that reach, or a tight pit takes him.
           const int to = Play(from, x, m);
-          if (to >= 0 && to != from) edges_.push_back(Edge{from, x, m, to});
+          if (to < 0 || to == from) continue;
+          if (Play(from, x - kArrive, m) == to && Play(from, x + kArrive, m) == to)
+            edges_.push_back(Edge{from, x, m, to});
         }
     }
     FakeTime() = saved;
+    RestoreRandom(drawn);
   }
 
   // The piece of floor the point stands on, or -1. A falling body is caught up to 0.0735
@@ -184,7 +204,7 @@ class Planner {
     p.accel = Vec2(0, 0);
     gs.headBumped = 0;
     gs.controlLock = 0;
-    for (int frame = 0; frame < 32; ++frame) {
+    for (int frame = 0; frame < kStepsPerSecond / 2; ++frame) {
       Tick();
       StepActor(gs, p);
     }
@@ -192,7 +212,7 @@ class Planner {
     double jumpedAt = -100.0;
     bool airborne = false;
     const float deadly = gs.pitIsDeadly ? -0.5f : -1.0f;
-    for (int frame = 0; frame < 4 * 64; ++frame) {
+    for (int frame = 0; frame < 4 * kStepsPerSecond; ++frame) {
       Tick();
       const double now = Time(gs.clock);
       const bool held = frame < m.runUp + m.holdFrames;
@@ -227,7 +247,6 @@ class Planner {
 // What the script saw on its way.
 struct Log {
   int levelsLoaded = 0;
-  int zombiesShot = 0;
   int pickups = 0;
   int deaths = 0;
   float walked = 0.0f;
@@ -250,41 +269,38 @@ class PlaythroughTest : public gm_test::ShippedMapsTest {
     ShippedMapsTest::TearDown();
   }
 
-  // One hunt frame in the frame loop's order, without drawing: the drawing's own rules (the
-  // power-ups' pickup and fading, the characters' rising) run in the draw walk's order.
+  // One step of the hunt through the game's own step function, on the keys the script holds,
+  // recorded as `--record` records them.
   void Frame() {
     GameState& gs = *gs_;
-    Rnd();
-    FakeTime() += kStep;
-    NextFrame();
-    AdvanceDialog(gs);
-    UpdateLoopSounds(gs);
-    PlayerHooks hooks;
-    hooks.levelLoaded = [](GameState&) {};
-    const std::string before = gs.mapJump.fileName;
-    const bool jumping = gs.mapJump.pending;
+    const std::string map = gs.mapFile;
     const int shells = gs.shells;
     const float bossHealth = gs.bossHealth;
-    UpdatePlayer(gs, hooks);
-    if (jumping) OnLevelLoaded(before);
-    forEach(gs.zombies, [&](void* d) { log_.zombiesShot += static_cast<Actor*>(d)->life == 0; });
-    if (gs.shells < shells && gs.bossHealth < bossHealth) ++log_.bossHits;
     const float x = gs.player.pos.x;
-    UpdateWorld(gs);
-    log_.walked += std::fabs(gs.player.pos.x - x);
     const int8_t lives = gs.lives;
-    UpdateStatus(gs);
+    const int lying = Lying();
+    BeginStepInput(gs.steps + 1);
+    WorldStep(gs, StepHooks());
+    EndStepInput();
+    if (gs.mapFile != map) {
+      OnLevelLoaded(gs.mapFile);
+      return;
+    }
+    if (gs.shells < shells && gs.bossHealth < bossHealth) ++log_.bossHits;
     if (gs.lives < lives) {
       ++log_.deaths;
       move_ = -1;
+    } else {
+      log_.walked += std::fabs(gs.player.pos.x - x);
     }
-    UpdateCamera(gs);
-    removeIf(gs.powerUps, [&](void* d) {
-      const int r = PowerUpStep(gs, *static_cast<PowerUp*>(d));
-      if (r & POWERUP_PICKED) ++log_.pickups;
-      return (r & POWERUP_GONE) ? 1 : 0;
-    });
-    forEach(gs.npcs, [&](void* d) { UpdateNpc(gs, *static_cast<Actor*>(d)); });
+    log_.pickups += lying - Lying();
+  }
+
+  // The power-ups still lying where the map put them.
+  int Lying() {
+    int n = 0;
+    forEach(gs_->powerUps, [&n](void* d) { n += static_cast<PowerUp*>(d)->taken == 0; });
+    return n;
   }
 
   void OnLevelLoaded(const std::string& map) {
@@ -336,10 +352,10 @@ class PlaythroughTest : public gm_test::ShippedMapsTest {
     const Actor& p = gs_->player;
     const float dx = x - p.pos.x;
     int dir = 0;
-    if (std::fabs(dx) > 0.03f) dir = dx > 0 ? 1 : -1;
+    if (std::fabs(dx) > kArrive) dir = dx > 0 ? 1 : -1;
     if (std::fabs(dx) < 0.08f && std::fabs(p.vel.x) > 0.1f) dir = 0;  // coast in
     Keys(dir, false, fire);
-    return std::fabs(dx) <= 0.03f && std::fabs(p.vel.x) < 0.02f && p.vel.y == 0;
+    return std::fabs(dx) <= kArrive && std::fabs(p.vel.x) < 0.02f && p.vel.y == 0;
   }
 
   // The script's decision for the next frame.
@@ -418,7 +434,7 @@ class PlaythroughTest : public gm_test::ShippedMapsTest {
     ++move_;
     if (move_ > m.runUp + 4 && p.vel.y == 0 && (!held || planner_.FloorUnder(p.pos) == edge_.to))
       move_ = -1;  // landed: plan again from here
-    if (move_ > 4 * 64) move_ = -1;
+    if (move_ > 4 * kStepsPerSecond) move_ = -1;
   }
 
   bool SpaceHeld() { return KeyDown(GLFW_KEY_SPACE) != 0; }
@@ -430,7 +446,7 @@ class PlaythroughTest : public gm_test::ShippedMapsTest {
       stuckAt_ = p;
       stuckSince_ = frame_;
     }
-    return frame_ - stuckSince_ > 128;
+    return frame_ - stuckSince_ > 2 * kStepsPerSecond;
   }
 
   // Stand just left of Vexil, facing him, and shoot whenever he is level with the hunter: his
@@ -464,15 +480,24 @@ class PlaythroughTest : public gm_test::ShippedMapsTest {
 
 TEST_F(PlaythroughTest, FromTheFirstMapToVexilsDeath) {
   GameState& gs = *gs_;
-  LoadLevel(gs, "data/maps/untitled.eff");
+  HuntStart start;
+  start.seed = 7;
+  start.difficulty = 0;
+  start.map = "data/maps/untitled.eff";
+  BeginHunt(gs, start);
   ASSERT_GT(gs.segmentCount, 0) << "the shipped maps are missing";
-  StartHunt(gs, 0);
+  Demo demo;
+  demo.seed = start.seed;
+  demo.difficulty = start.difficulty;
+  demo.map = start.map;
+  demo.clockSteps = WorldTimeSteps(gs);
+  StartHuntInput(&demo, nullptr);
   log_.maps.push_back("data/maps/untitled.eff");
   planner_.Build("data/maps/untitled.eff");
 
   int frames = 0;
   int dialogsFinished = 0;
-  const int kFrameBudget = 64 * 600;
+  const int kFrameBudget = kStepsPerSecond * 600;
   while (!gs.gameOver && frames < kFrameBudget) {
     Decide();
     const std::uint8_t finished = gs.dialog.finished;
@@ -485,14 +510,14 @@ TEST_F(PlaythroughTest, FromTheFirstMapToVexilsDeath) {
   for (const std::string& m : log_.maps) where += m + " ";
   std::printf("played %d frames: walked %.1f, %d zombies shot, %d power-ups, %d deaths, %d boss hits, "
               "health %.2f, infection %.3f\n",
-              frames, log_.walked, log_.zombiesShot, log_.pickups, log_.deaths, log_.bossHits,
+              frames, log_.walked, gs.kills, log_.pickups, log_.deaths, log_.bossHits,
               gs.health, gs.infection);
   SCOPED_TRACE("maps: " + where + "; at " + std::to_string(gs.player.pos.x) + "," +
                std::to_string(gs.player.pos.y) + " after " + std::to_string(frames) +
                " frames, " + std::to_string(log_.deaths) + " deaths");
 
   EXPECT_GT(log_.walked, 20.0f) << "the hunter walked the maps";
-  EXPECT_GE(log_.zombiesShot, 3) << "zombies fell to the shotgun";
+  EXPECT_GE(gs.kills, 3) << "zombies fell to the hunter's weapons";
   EXPECT_GE(log_.pickups, 1) << "power-ups were taken";
   ASSERT_EQ(log_.levelsLoaded, 2) << "two map jumps: the catacombs, then the chapel";
   EXPECT_EQ(log_.maps[1], "data/maps/catacombs.eff");
@@ -504,6 +529,18 @@ TEST_F(PlaythroughTest, FromTheFirstMapToVexilsDeath) {
   EXPECT_LT(gs.bossHealth, 0.0f) << "killed by the hunter's weapons, not by a fall";
   EXPECT_EQ(gs.gameOver, 1);
   EXPECT_LT(log_.deaths, 3);
+
+  // The recording, replayed by the game itself with no window, ends on the same line.
+  demo.steps = gs.steps;
+  const std::string file = ::testing::TempDir() + "gm_playthrough_" + std::to_string(getpid()) + ".demo";
+  ASSERT_TRUE(WriteFileReplacing(file, DemoText(demo)));
+  const ProgramRun replay = RunProgram("cd '" GM_SOURCE_DIR "' && '" GM_BINARY_DIR
+                                       "/bin/ghoulmarch' --play '" + file + "' --headless");
+  std::remove(file.c_str());
+  EXPECT_EQ(replay.status, 0);
+  EXPECT_EQ(replay.output, HuntSummary(gs, gs.mapFile) + "\n");
+  EXPECT_NE(replay.output.find("map=chapel.eff"), std::string::npos);
+  EXPECT_NE(replay.output.find("boss=dead"), std::string::npos);
 
   // Leaving the hunt frees the level the way the end of a hunt does; nothing stays behind.
   FreeLevel(gs);

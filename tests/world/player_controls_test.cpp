@@ -206,7 +206,7 @@ TEST_F(MapJumpTest, JumpingAtThePointLoadsTheNextLevelOnTheNextFrame) {
   EXPECT_EQ(gs->camera.x, 2.0);
   EXPECT_EQ(gs->controlLock, 1);
   EXPECT_EQ(gs->player.vel.x, 0.0f) << "arrives unable to walk";
-  EXPECT_EQ(Delta(gs->clock), 0.0) << "the load's time is not the next step";
+  EXPECT_EQ(Delta(gs->clock), kStep) << "the step keeps its length: loading time never reaches the world";
   EXPECT_EQ(gs->shells, 7);
   EXPECT_EQ(gs->health, 0.6f);
   UpdateWorld(*gs);

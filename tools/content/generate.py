@@ -31,7 +31,7 @@ FONT = "/usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf"
 LEVELS = ["untitled", "catacombs", "chapel"]
 
 CONFIG = ("\r\nconfig_vars {\r\n\r\n\tres_bits = 32\r\n\tres_x = 800\r\n\tres_y = 600\r\n"
-          "\tfullscreen = \"NO\"\r\n\tdifficulty = \"med\"\r\n\tmusicvol = 255\r\n"
+          "\tfullscreen = \"NO\"\r\n\tframe_cap = 0\r\n\tdifficulty = \"med\"\r\n\tmusicvol = 255\r\n"
           "\tsoundfxvol = 255\r\n\r\n}\r\n")
 
 

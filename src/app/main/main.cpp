@@ -1,16 +1,73 @@
-// Entry point of ghoulmarch: seed, model table, window, the game, and a clean close.
+// Entry point of ghoulmarch: options, seed, model table, window, the game, and a clean close.
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
 #include "app/display.h"
+#include "app/game_args.h"
+#include "app/hunt_record.h"
 #include "app/run_game.h"
 #include "engine/mesh.h"
 #include "engine/random.h"
+#include "engine/window.h"
 
-#include <ctime>
+namespace {
 
-int main(int, char**) {
+// Ctrl+C and SIGTERM end the game the way closing the window does: the hunt ends (and is
+// recorded), the title loop ends, and the process exits 0. A second one ends it at once.
+void OnQuitSignal(int sig) {
+  if (QuitRequested()) {
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+    return;
+  }
+  RequestQuit();
+}
+
+void CatchQuitSignals() {
+  struct sigaction sa = {};
+  sa.sa_handler = OnQuitSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  GameArgs args;
+  std::string why;
+  if (!ParseGameArgs(argc, argv, args, why)) {
+    std::fprintf(stderr, "ghoulmarch: %s\n%s", why.c_str(), GAME_USAGE);
+    return 2;
+  }
+  if (args.help) {
+    std::fputs(GAME_USAGE, stdout);
+    return 0;
+  }
   SeedRandom(static_cast<double>(std::time(nullptr)));
   CreateMeshTable();
+
+  Demo demo;
+  if (!args.playFile.empty()) {
+    const std::string problem = DemoProblem(args.playFile, demo);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "%s\n", problem.c_str());
+      return 1;
+    }
+    if (args.headless) return ReplayHeadless(demo);
+    SetReplay(&demo);
+  }
+  if (!args.recordFile.empty()) SetRecordFile(args.recordFile);
+  SetFrameCapOverride(args.maxFps);
+  CatchQuitSignals();
+
   StartUp();  // ends the process with status 1 and a line on standard error when no window opens
-  RunGame();
+  if (args.playFile.empty())
+    RunGame();
+  else
+    RunReplay();
   CloseWindow();
   return 0;
 }

@@ -1,0 +1,61 @@
+// Reading the few options the game takes; every mistake is named, none is guessed at.
+#include "app/game_args.h"
+
+#include <cstring>
+
+const char GAME_USAGE[] =
+    "usage: ghoulmarch [--record FILE] [--max-fps N]\n"
+    "       ghoulmarch --play FILE [--headless] [--max-fps N]\n";
+
+namespace {
+
+bool WholeNumber(const char* text, int lo, int hi, int& out) {
+  if (!*text) return false;
+  long v = 0;
+  for (const char* p = text; *p; ++p) {
+    if (*p < '0' || *p > '9') return false;
+    v = v * 10 + (*p - '0');
+    if (v > hi) return false;
+  }
+  if (v < lo) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
+
+bool ParseGameArgs(int argc, const char* const* argv, GameArgs& args, std::string& why) {
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+      args.help = true;
+    } else if (std::strcmp(a, "--headless") == 0) {
+      args.headless = true;
+    } else if (std::strcmp(a, "--record") == 0 || std::strcmp(a, "--play") == 0) {
+      if (!hasValue || !*argv[i + 1]) {
+        why = std::string(a) + " needs a file name";
+        return false;
+      }
+      (a[2] == 'r' ? args.recordFile : args.playFile) = argv[++i];
+    } else if (std::strcmp(a, "--max-fps") == 0) {
+      if (!hasValue || !WholeNumber(argv[i + 1], 1, 1000, args.maxFps)) {
+        why = "--max-fps needs a whole number from 1 to 1000";
+        return false;
+      }
+      ++i;
+    } else {
+      why = std::string("unknown option ") + a;
+      return false;
+    }
+  }
+  if (args.headless && args.playFile.empty()) {
+    why = "--headless goes with --play FILE";
+    return false;
+  }
+  if (!args.playFile.empty() && !args.recordFile.empty()) {
+    why = "--record and --play cannot be used together";
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,52 @@
+// Sleeping to the next frame's deadline, unless the display's vsync already paced the frame.
+#include "engine/frame_pace.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Pacer {
+  double fps = 0.0;
+  Clock::duration period{};
+  Clock::time_point deadline{};
+  bool started = false;
+  double lastSwap = 0.0;
+};
+
+Pacer& ThePacer() {
+  static Pacer p;
+  return p;
+}
+
+}  // namespace
+
+void SetFrameRate(double fps) {
+  Pacer& p = ThePacer();
+  p.fps = fps > 0.0 ? fps : 0.0;
+  p.started = false;
+  if (p.fps > 0.0)
+    p.period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / p.fps));
+}
+
+double FrameRate() { return ThePacer().fps; }
+
+void NoteSwap(double seconds) { ThePacer().lastSwap = seconds; }
+
+void PaceFrame() {
+  Pacer& p = ThePacer();
+  if (p.fps <= 0.0) return;
+  const Clock::time_point now = Clock::now();
+  const double periodSeconds = 1.0 / p.fps;
+  // A swap that blocked for a third of a period or more waited for the display: it paces us.
+  if (!p.started || p.lastSwap >= periodSeconds / 3.0) {
+    p.deadline = now + p.period;
+    p.started = true;
+    return;
+  }
+  if (now > p.deadline + p.period) p.deadline = now;  // fell behind: no burst to catch up
+  if (now < p.deadline) std::this_thread::sleep_until(p.deadline);
+  p.deadline += p.period;
+}

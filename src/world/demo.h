@@ -1,0 +1,54 @@
+// Recorded hunts: what a replay needs to play a hunt again step for step, as a small text file.
+//
+// Interface:
+//   Demo                 seed of the random source, difficulty, first map, the world clock at
+//                        the start (in whole steps), the number of steps the hunt ran, and the
+//                        key changes: at step s (1-based, the step whose input it is) key k went
+//                        down or up. Keys that never change are up.
+//   DEMO_VERSION         the version this game writes and plays.
+//   DemoText(demo)       the file's text:
+//                          ghoulmarch demo 1
+//                          seed S / difficulty D / map FILE / clock C / steps N
+//                          one line "STEP KEY 0|1" per change, in step order
+//                          end
+//   ParseDemo(text, demo, why)  false with `why` (one short phrase: "is truncated", "is version
+//                        7; this game plays version 1", "is not a recorded hunt", ...) for
+//                        anything but a whole, well-formed file of this version.
+//   ReadDemo(path, demo, why)   ParseDemo on a file (at most 64 MiB); `why` says "cannot be
+//                        read" for a missing or unreadable one.
+//   DemoInput            a replay's cursor: KeysAtStep(input, step, down) sets down[k] for
+//                        the changes of that step (steps asked in increasing order).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int DEMO_VERSION = 1;
+constexpr int DEMO_KEY_LIMIT = 512;
+
+struct DemoChange {
+  std::uint64_t step = 0;
+  std::uint16_t key = 0;
+  std::uint8_t down = 0;
+};
+
+struct Demo {
+  std::uint32_t seed = 0;
+  std::int32_t difficulty = 0;
+  std::string map;
+  std::int64_t clockSteps = 0;
+  std::uint64_t steps = 0;
+  std::vector<DemoChange> changes;
+};
+
+std::string DemoText(const Demo& demo);
+bool ParseDemo(const std::string& text, Demo& demo, std::string& why);
+bool ReadDemo(const std::string& path, Demo& demo, std::string& why);
+
+struct DemoInput {
+  const Demo* demo = nullptr;
+  std::size_t next = 0;
+};
+
+void KeysAtStep(DemoInput& input, std::uint64_t step, unsigned char* down);

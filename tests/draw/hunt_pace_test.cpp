@@ -1,0 +1,107 @@
+// The hunt's frames against real time: however many frames a second the display draws, the world
+// moves in the same fixed steps, so holding a key walks the same distance at 30, 60 or 144.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include "app/hunt_loop.h"
+#include "engine/input.h"
+#include "engine/mesh.h"
+#include "fake_timer.h"
+#include "gl_window.h"
+#include "world/entities.h"
+#include "world/game_state.h"
+#include "world/level_loader.h"
+#include "world/world_step.h"
+
+namespace {
+
+using gm_test::FakeTime;
+
+TEST(HuntPace, StepsDueCarryTheRestAndForgiveAStall) {
+  const struct {
+    double elapsed, owedBefore;
+    int steps;
+    double owedAfter;
+  } cases[] = {
+      {1.0 / 128, 0.0, 1, 0.0},               // one step's worth
+      {1.0 / 256, 0.0, 0, 1.0 / 256},         // half a step waits for the next frame
+      {1.0 / 256, 1.0 / 256, 1, 0.0},         // ... and is played then
+      {1.0 / 30, 0.0, 4, 1.0 / 30 - 4.0 / 128},
+      {-1.0, 0.0, 0, 0.0},                    // a clock that went back gives nothing
+      {5.0, 0.0, MAX_STEPS_PER_FRAME, 1.0 / 128},  // a stall: a quarter second, then on
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.elapsed);
+    double owed = c.owedBefore;
+    EXPECT_EQ(StepsDue(c.elapsed, owed), c.steps);
+    EXPECT_NEAR(owed, c.owedAfter, 1e-12);
+  }
+}
+
+class HuntPaceWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(OpenTestWindow()) << "these tests need a display";
+    dir_ = ::testing::TempDir() + "gm_draw_hunt_pace";
+    std::filesystem::create_directories(dir_);
+    std::ofstream(dir_ + "/line.obj") << "v -1 0 0\nv 40 0 0\nv 40 0 1\nf 1 2 3\n";
+    std::ofstream(dir_ + "/map.eff")
+        << "lineMap = \"" + dir_ + "/line.obj\"\nplayer {\nposition = \"0,0.05\"\n}\n"
+        << "camera {\nlimit_left = -100\nlimit_right = 100\nlimit_top = 100\n"
+        << "limit_bottom = -100\n}\n";
+    gm_test::InstallFakeTimer(100.0);
+    UseKeyTable(&keys_);
+  }
+  void TearDown() override {
+    UseKeyTable(nullptr);
+    FreeLevel(TheGameState());
+    CreateMeshTable();
+    gm_test::RemoveFakeTimer();
+  }
+
+  // Holds Right for `seconds` of real time drawn at `fps`; the distance walked.
+  float Walk(double fps, double seconds) {
+    GameState& gs = TheGameState();
+    FreeLevel(gs);
+    CreateMeshTable();
+    SetWorldTime(gs, 128);  // past the clock's first half second, when it gives no steps
+    LoadLevel(gs, dir_ + "/map.eff");
+    StartHunt(gs, 1);
+    // Standing still on the floor first.
+    keys_ = KeyTable();
+    StartHuntFrames();
+    for (int i = 0; i < 30; ++i) {
+      FakeTime() += 1.0 / 60;
+      HuntFrame();
+    }
+    const float x0 = gs.player.pos.x;
+    SetKey(keys_, GLFW_KEY_RIGHT, true);
+    const int frames = static_cast<int>(std::lround(seconds * fps));
+    for (int i = 0; i < frames; ++i) {
+      FakeTime() += 1.0 / fps;
+      HuntFrame();
+    }
+    return gs.player.pos.x - x0;
+  }
+
+  std::string dir_;
+  KeyTable keys_;
+};
+
+TEST_F(HuntPaceWalk, HoldingRightForThreeSecondsWalksAsFarAtEveryFrameRate) {
+  const float at60 = Walk(60.0, 3.0);
+  ASSERT_GT(at60, 1.0f) << "the hunter walked";
+  for (double fps : {30.0, 144.0, 240.0}) {
+    SCOPED_TRACE(fps);
+    EXPECT_NEAR(Walk(fps, 3.0), at60, at60 * 0.03f);
+  }
+}
+
+}  // namespace

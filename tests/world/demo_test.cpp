@@ -1,0 +1,100 @@
+// Recorded hunts as text: what the writer makes reads back the same, and every kind of damage
+// is refused with its own reason rather than played wrongly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "world/demo.h"
+
+namespace {
+
+Demo Sample() {
+  Demo d;
+  d.seed = 4000000000u;
+  d.difficulty = 2;
+  d.map = "data/maps/untitled.eff";
+  d.clockSteps = 1234;
+  d.steps = 900;
+  d.changes = {{1, 262, 1}, {1, 32, 1}, {40, 262, 0}, {900, 32, 0}};
+  return d;
+}
+
+TEST(DemoTest, WrittenTextReadsBackTheSameHunt) {
+  const Demo d = Sample();
+  Demo back;
+  std::string why;
+  ASSERT_TRUE(ParseDemo(DemoText(d), back, why)) << why;
+  EXPECT_EQ(back.seed, d.seed);
+  EXPECT_EQ(back.difficulty, d.difficulty);
+  EXPECT_EQ(back.map, d.map);
+  EXPECT_EQ(back.clockSteps, d.clockSteps);
+  EXPECT_EQ(back.steps, d.steps);
+  ASSERT_EQ(back.changes.size(), d.changes.size());
+  for (size_t i = 0; i < d.changes.size(); ++i) {
+    EXPECT_EQ(back.changes[i].step, d.changes[i].step);
+    EXPECT_EQ(back.changes[i].key, d.changes[i].key);
+    EXPECT_EQ(back.changes[i].down, d.changes[i].down);
+  }
+  // Line ends that went through a Windows editor read the same.
+  std::string crlf;
+  for (char c : DemoText(d)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_TRUE(ParseDemo(crlf, back, why)) << why;
+}
+
+TEST(DemoTest, DamageIsRefusedWithItsReason) {
+  const std::string good = DemoText(Sample());
+  const struct {
+    std::string text;
+    const char* why;
+  } cases[] = {
+      {"", "is not a recorded hunt"},
+      {"\x89PNG\r\n", "is not a recorded hunt"},
+      {good.substr(0, good.size() - 4), "is truncated"},
+      {good.substr(0, good.size() / 2), "is truncated"},
+      {"ghoulmarch demo 2\nend\n", "is version 2; this game plays version 1"},
+      {"ghoulmarch demo 1\nend\n", "is truncated"},
+      {"ghoulmarch demo 1\nseed x\ndifficulty 0\nmap m\nclock 0\nsteps 1\nend\n",
+       "has a damaged seed line"},
+      {"ghoulmarch demo 1\nseed 1\ndifficulty 3\nmap m\nclock 0\nsteps 1\nend\n",
+       "has a damaged difficulty line"},
+      {"ghoulmarch demo 1\nseed 1\ndifficulty 0\nmap \nclock 0\nsteps 1\nend\n",
+       "has a damaged map line"},
+      {"ghoulmarch demo 1\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 99999999999999999999999\nend\n",
+       "has a damaged steps line"},
+      // A change past the end, a key out of range, steps going back, a state that is no state.
+      {"ghoulmarch demo 1\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n6 32 1\nend\n",
+       "has a damaged input line 7"},
+      {"ghoulmarch demo 1\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n1 512 1\nend\n",
+       "has a damaged input line 7"},
+      {"ghoulmarch demo 1\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n3 32 1\n2 32 0\nend\n",
+       "has a damaged input line 8"},
+      {"ghoulmarch demo 1\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n1 32 2\nend\n",
+       "has a damaged input line 7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Demo d;
+    std::string why;
+    EXPECT_FALSE(ParseDemo(c.text, d, why));
+    EXPECT_EQ(why, c.why);
+  }
+}
+
+TEST(DemoTest, AReplayHoldsEachKeyFromItsChangeToTheNext) {
+  const Demo d = Sample();
+  DemoInput input;
+  input.demo = &d;
+  unsigned char down[DEMO_KEY_LIMIT] = {};
+  const struct {
+    std::uint64_t step;
+    int right, space;
+  } steps[] = {{1, 1, 1}, {2, 1, 1}, {39, 1, 1}, {40, 0, 1}, {899, 0, 1}, {900, 0, 0}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    KeysAtStep(input, s.step, down);
+    EXPECT_EQ(down[262], s.right);
+    EXPECT_EQ(down[32], s.space);
+  }
+}
+
+}  // namespace
