@@ -62,6 +62,12 @@ bool Field(const std::string& line, const char* name, std::string& value) {
   return true;
 }
 
+bool HasControl(const std::string& s) {
+  for (unsigned char c : s)
+    if (c < 0x20 || c == 0x7f) return true;
+  return false;
+}
+
 bool ChangeLine(const std::string& line, DemoChange& c) {
   const std::size_t a = line.find(' ');
   if (a == std::string::npos) return false;
@@ -135,7 +141,7 @@ bool ParseDemo(const std::string& text, Demo& demo, std::string& why) {
     return false;
   }
   d.difficulty = static_cast<std::int32_t>(u);
-  if (!Field(lines[3], "map", d.map) || d.map.empty()) {
+  if (!Field(lines[3], "map", d.map) || d.map.empty() || HasControl(d.map)) {
     why = "has a damaged map line";
     return false;
   }

@@ -235,11 +235,14 @@ struct Session {
     return symlink((std::string(GM_SOURCE_DIR) + "/data").c_str(), (dir + "/data").c_str()) == 0;
   }
 
-  void StartGame() {
+  // The game in the folder, with options; its standard output to `out` in the folder (or none).
+  void StartGame(const std::vector<std::string>& args = {}, const std::string& out = "") {
     game = fork();
     if (game == 0) {
-      dup2(open("/dev/null", O_WRONLY), 1);
-      gm_test::ExecGame(dir);
+      dup2(out.empty() ? open("/dev/null", O_WRONLY)
+                       : open((dir + "/" + out).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+           1);
+      gm_test::ExecGame(dir, args);
     }
   }
 
@@ -354,6 +357,77 @@ TEST(EndToEndTest, TitleMenuKeysBeginHuntingAndTheCloseButton) {
     s.keepDir = true;
     std::fprintf(stderr, "screenshots kept in %s\n", s.dir.c_str());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The game's window once it has the game's name, or 0 when none comes while the game runs.
+Window GameWindow(Session& s) {
+  Window w = 0;
+  for (int i = 0; i < 300 && !w && s.GameRunning(); ++i) {
+    w = std::strtoul(Output("xdotool search --name '^Ghoulmarch$' 2>/dev/null").c_str(), nullptr, 10);
+    if (!w) Sleep(0.1);
+  }
+  return w;
+}
+
+// What a headless replay of the folder's demo prints.
+std::string HeadlessLine(const Session& s, const std::string& demo) {
+  return Output("cd '" + s.dir + "' && '" + gm_test::kGame + "' --play '" + demo +
+                "' --headless 2>/dev/null");
+}
+
+// A short hunt written by hand: walk right, jump, fire, walk on.
+const char kWalkDemo[] =
+    "ghoulmarch demo 1\nseed 11\ndifficulty 1\nmap data/maps/untitled.eff\nclock 0\n"
+    "steps 400\n70 262 1\n150 265 1\n160 265 0\n200 32 1\n205 32 0\n380 262 0\nend\n";
+
+TEST(EndToEndTest, AReplayInAWindowEndsOnItsHeadlessLineAtAnyFrameRate) {
+  Session s;
+  ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
+  ASSERT_TRUE(s.MakeFolder());
+  std::ofstream(s.dir + "/walk.demo", std::ios::binary) << kWalkDemo;
+  const std::string headless = HeadlessLine(s, "walk.demo");
+  ASSERT_EQ(headless.rfind("hunt: steps=400 map=untitled.eff ", 0), 0u) << headless;
+  for (const char* fps : {"30", "144"}) {
+    SCOPED_TRACE(fps);
+    s.StartGame({"--play", "walk.demo", "--max-fps", fps}, "replay.txt");
+    ASSERT_EQ(s.WaitExit(120.0), 0) << s.Stderr();
+    EXPECT_EQ(ReadAll(s.dir + "/replay.txt"), headless);
+  }
+  EXPECT_EQ(ReadAll(s.dir + "/config.eff"), kConfig) << "a replay changes no setting";
+}
+
+TEST(EndToEndTest, CtrlCDuringAHuntEndsTheGameCleanlyAndKeepsItsRecording) {
+  Session s;
+  ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
+  ASSERT_TRUE(s.MakeFolder());
+  s.StartGame({"--record", "hunt.demo"}, "game.txt");
+  const Window w = GameWindow(s);
+  ASSERT_NE(w, 0u) << s.Stderr();
+  std::system(("xdotool windowfocus --sync " + std::to_string(w)).c_str());
+  const Image title =
+      Settled(s.dpy, 20.0, [](const Image& i) { return White(i, 150, 280, 650, 450) > 100; });
+  ASSERT_TRUE(title.ok());
+  // Begin hunting, and wait for the level to show.
+  std::system("xdotool keydown Return sleep 0.15 keyup Return");
+  bool inLevel = false;
+  for (const auto until = Clock::now() + std::chrono::seconds(30); !inLevel && Clock::now() < until;) {
+    const Image now = Grab(s.dpy);
+    inLevel = now.ok() && Classify(now, title) == Screen::Level;
+    if (!inLevel) Sleep(0.05);
+  }
+  ASSERT_TRUE(inLevel) << s.Stderr();
+  std::system("xdotool keydown Right sleep 0.5 keyup Right");
+
+  kill(s.game, SIGINT);
+  EXPECT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
+  EXPECT_EQ(ReadAll(s.dir + "/config.eff"), kConfig) << "the settings are left as they were";
+  const std::string printed = ReadAll(s.dir + "/game.txt");
+  ASSERT_EQ(printed.rfind("hunt: steps=", 0), 0u) << printed << s.Stderr();
+  EXPECT_EQ(HeadlessLine(s, "hunt.demo"), printed) << "the recording replays to the same end";
 }
 
 }  // namespace

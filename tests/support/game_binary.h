@@ -1,7 +1,8 @@
 // The real game binary as the start and end-to-end tests run it, and the X11 close request.
 //
 //   kGame, kConfig       the built game and a windowed, silent 800x600 "config.eff"
-//   ExecGame(dir)        in a forked child: runs the game in dir, standard error to stderr.txt
+//   ExecGame(dir, args)  in a forked child: runs the game in dir with the given options,
+//                        standard error to stderr.txt
 //   ReadAll(path)        a whole file, empty when it cannot be read
 //   AskToClose(dpy, w)   what a window manager's close button sends
 #pragma once
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace gm_test {
 
@@ -26,7 +28,7 @@ inline const char kConfig[] =
     "\r\n}\r\n";
 
 // Never returns: exit status 99 when the folder is missing, 98 when the game cannot be started.
-[[noreturn]] inline void ExecGame(const std::string& dir) {
+[[noreturn]] inline void ExecGame(const std::string& dir, const std::vector<std::string>& args = {}) {
   if (chdir(dir.c_str()) != 0) _exit(99);
   const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(err, 2);
@@ -35,7 +37,10 @@ inline const char kConfig[] =
   // module name for the suppressions to match; the game's own leaks are the unit tests' job.
   const char* asan = std::getenv("ASAN_OPTIONS");
   setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-  execl(kGame.c_str(), kGame.c_str(), static_cast<char*>(nullptr));
+  std::vector<char*> argv = {const_cast<char*>(kGame.c_str())};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(kGame.c_str(), argv.data());
   _exit(98);
 }
 
