@@ -13,7 +13,6 @@ struct Pacer {
   Clock::duration period{};
   Clock::time_point deadline{};
   bool started = false;
-  double lastSwap = 0.0;
 };
 
 Pacer& ThePacer() {
@@ -33,20 +32,18 @@ void SetFrameRate(double fps) {
 
 double FrameRate() { return ThePacer().fps; }
 
-void NoteSwap(double seconds) { ThePacer().lastSwap = seconds; }
-
 void PaceFrame() {
   Pacer& p = ThePacer();
   if (p.fps <= 0.0) return;
   const Clock::time_point now = Clock::now();
-  const double periodSeconds = 1.0 / p.fps;
-  // A swap that blocked for a third of a period or more waited for the display: it paces us.
-  if (!p.started || p.lastSwap >= periodSeconds / 3.0) {
+  if (!p.started) {
     p.deadline = now + p.period;
     p.started = true;
     return;
   }
-  if (now > p.deadline + p.period) p.deadline = now;  // fell behind: no burst to catch up
+  // A loop that fell behind by more than a frame starts counting afresh instead of rushing to
+  // catch up; a little late only shortens the next wait, which keeps the average rate.
+  if (now > p.deadline + p.period) p.deadline = now;
   if (now < p.deadline) std::this_thread::sleep_until(p.deadline);
   p.deadline += p.period;
 }

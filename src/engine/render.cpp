@@ -1,10 +1,7 @@
 // Frame bracket, 2D pixel view and light setter on OpenGL 1.1 and GLFW 3.
 #include "engine/render.h"
 
-#include <chrono>
-
 #include "engine/display.h"
-#include "engine/frame_pace.h"
 #include "engine/window.h"
 
 #include <GL/gl.h>
@@ -22,12 +19,7 @@ void EndFrame() {
   glPopMatrix();
   glFlush();
   // GLFW 2 polled events inside its swap; GLFW 3 needs the poll said out loud.
-  if (GLFWwindow* window = GameWindow()) {
-    // How long the swap waits tells the pacer whether the display's vsync paces the frames.
-    const auto before = std::chrono::steady_clock::now();
-    glfwSwapBuffers(window);
-    NoteSwap(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
-  }
+  if (GLFWwindow* window = GameWindow()) glfwSwapBuffers(window);
   glfwPollEvents();
 }
 
