@@ -1,4 +1,4 @@
 # The font rasterizer on any bytes taken as a font file.
-if(TARGET gm_engine)
-  gm_fuzz(fuzz_font gm_engine)
+if(TARGET gm_platform)
+  gm_fuzz(fuzz_font gm_platform)
 endif()

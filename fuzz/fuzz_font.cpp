@@ -1,6 +1,6 @@
 // Fuzz target: the font rasterizer on any bytes taken as a font file, at the game's two sizes,
 // and the promise that every glyph image it returns can be uploaded and placed without a check.
-#include "engine/font_raster.h"
+#include "platform/font_raster.h"
 
 #include <cstdint>
 #include <cstdlib>

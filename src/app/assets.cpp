@@ -5,40 +5,33 @@
 
 #include "app/config.h"
 #include "app/menu_state.h"
-#include "engine/font.h"
+#include "platform/sound.h"
+#include "platform/font.h"
 #include "engine/mesh.h"
-#include "engine/texture.h"
+#include "platform/texture.h"
 #include "world/game_state.h"
+#include "world/world_sounds.h"
 
-FSOUND_SAMPLE sndBounce = 0;
-FSOUND_SAMPLE sndGrenadeLauncher = 0;
-FSOUND_SAMPLE sndShotgun = 0;
-FSOUND_SAMPLE sndGrenade = 0;
-FSOUND_SAMPLE sndZombieSnarl = 0;
-FSOUND_SAMPLE sndZombieSnarl2 = 0;
-FSOUND_SAMPLE sndCock = 0;
-FSOUND_SAMPLE sndZombieEating = 0;
-FSOUND_SAMPLE sndZombieKids = 0;
 
 namespace {
 
 struct SampleFile {
-  FSOUND_SAMPLE* handle;
+  AudioSample WorldSounds::*handle;
   const char* path;
   unsigned int mode;
 };
 
 // In the order they load; the two ambient loops loop forever.
 const SampleFile kSamples[] = {
-    {&sndBounce, "data/sounds/bounce.ogg", 0},
-    {&sndGrenadeLauncher, "data/sounds/grenade_launcher.ogg", 0},
-    {&sndShotgun, "data/sounds/shotgun.ogg", 0},
-    {&sndGrenade, "data/sounds/grenade.ogg", 0},
-    {&sndZombieSnarl, "data/sounds/zombie_snarl.ogg", 0},
-    {&sndZombieSnarl2, "data/sounds/zombie_snarl_2.ogg", 0},
-    {&sndCock, "data/sounds/cock.ogg", 0},
-    {&sndZombieEating, "data/sounds/zombie_eating.ogg", FSOUND_LOOP_NORMAL},
-    {&sndZombieKids, "data/sounds/zombie_kids.ogg", FSOUND_LOOP_NORMAL},
+    {&WorldSounds::bounce, "data/sounds/bounce.ogg", 0},
+    {&WorldSounds::grenadeLauncher, "data/sounds/grenade_launcher.ogg", 0},
+    {&WorldSounds::shotgun, "data/sounds/shotgun.ogg", 0},
+    {&WorldSounds::grenade, "data/sounds/grenade.ogg", 0},
+    {&WorldSounds::zombieSnarl, "data/sounds/zombie_snarl.ogg", 0},
+    {&WorldSounds::zombieSnarl2, "data/sounds/zombie_snarl_2.ogg", 0},
+    {&WorldSounds::cock, "data/sounds/cock.ogg", 0},
+    {&WorldSounds::zombieEating, "data/sounds/zombie_eating.ogg", FSOUND_LOOP_NORMAL},
+    {&WorldSounds::zombieKids, "data/sounds/zombie_kids.ogg", FSOUND_LOOP_NORMAL},
 };
 
 }  // namespace
@@ -58,10 +51,11 @@ void LoadAssets() {
     std::fputs("ghoulmarch: no sound device could be opened; the game runs silent\n", stderr);
   }
   if (MenuState.soundEnabled == 1) {
+    UseSoundLayerForWorld();
     for (const SampleFile& s : kSamples)
-      *s.handle = FSOUND_Sample_Load(FSOUND_FREE, s.path, s.mode, 0, 0);
-    game.kidsChannel = FSOUND_PlaySound(FSOUND_FREE, sndZombieKids);
-    game.eatingChannel = FSOUND_PlaySound(FSOUND_FREE, sndZombieEating);
+      TheWorldSounds().*s.handle = FSOUND_Sample_Load(FSOUND_FREE, s.path, s.mode, 0, 0);
+    game.kidsChannel = FSOUND_PlaySound(FSOUND_FREE, TheWorldSounds().zombieKids);
+    game.eatingChannel = FSOUND_PlaySound(FSOUND_FREE, TheWorldSounds().zombieEating);
     FSOUND_SetVolume(game.eatingChannel, 0);
     FSOUND_SetVolume(game.kidsChannel, 0);
   }

@@ -5,7 +5,8 @@
 #include "data/eff_class.h"
 #include "engine/display.h"
 #include "engine/frame_pace.h"
-#include "engine/window.h"
+#include "platform/input_glfw.h"
+#include "platform/window.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -138,6 +139,9 @@ bool TryOpenWindow(std::string& why) {
   if (width <= 0 && height <= 0) width = 640, height = 480;
   else if (width <= 0) width = static_cast<int>(std::min<int64_t>(int64_t{height} * 4 / 3, INT32_MAX));
   else if (height <= 0) height = width / 4 * 3 + width % 4 * 3 / 4;
+  // The window class names the game for a desktop's task bar, whatever the title says.
+  glfwWindowHintString(GLFW_X11_CLASS_NAME, "ghoulmarch");
+  glfwWindowHintString(GLFW_X11_INSTANCE_NAME, "ghoulmarch");
   GLFWwindow* window = glfwCreateWindow(width, height, "Loading...", monitor, nullptr);
   if (!window) {
     why = WithGlfwReason("the display gave no " + std::to_string(width) + "x" +
@@ -148,6 +152,7 @@ bool TryOpenWindow(std::string& why) {
   }
   glfwMakeContextCurrent(window);
   SetGameWindow(window);
+  UseWindowInput();
   ApplyFrameRate();
   glfwSetWindowTitle(window, "Loading...");
   glfwSetWindowSizeCallback(window, SizeCallback);

@@ -12,10 +12,10 @@
 #include "app/title_timers.h"
 #include "engine/clock.h"
 #include "engine/frame_pace.h"
-#include "engine/sound.h"
+#include "platform/sound.h"
 #include "engine/timer.h"
-#include "engine/window.h"
-#include "world/draw_background.h"
+#include "platform/window.h"
+#include "view/draw_background.h"
 #include "world/game_state.h"
 #include "world/world_step.h"
 

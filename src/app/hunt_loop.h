@@ -33,7 +33,7 @@
 //                       overlays.
 #pragma once
 
-#include "world/draw_frame.h"
+#include "view/draw_frame.h"
 
 struct GameState;
 

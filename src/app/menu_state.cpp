@@ -3,8 +3,8 @@
 
 #include "app/assets.h"
 #include "app/title_timers.h"
-#include "engine/sound.h"
-#include "engine/window.h"
+#include "platform/sound.h"
+#include "platform/window.h"
 #include "world/world_sounds.h"
 
 MenuStateRecord MenuState;
@@ -39,15 +39,4 @@ void FillWorldSettings(WorldSettings& settings) {
   settings.soundEnabled = MenuState.soundEnabled;
   settings.sfxVolume = SoundVolume(MenuState.sfxVolume);
   settings.musicVolume = SoundVolume(MenuState.musicVolume);
-  // The world plays its samples through its own record of the handles LoadAssets made.
-  WorldSounds& sounds = TheWorldSounds();
-  sounds.bounce = sndBounce;
-  sounds.grenadeLauncher = sndGrenadeLauncher;
-  sounds.shotgun = sndShotgun;
-  sounds.grenade = sndGrenade;
-  sounds.zombieSnarl = sndZombieSnarl;
-  sounds.zombieSnarl2 = sndZombieSnarl2;
-  sounds.cock = sndCock;
-  sounds.zombieEating = sndZombieEating;
-  sounds.zombieKids = sndZombieKids;
 }

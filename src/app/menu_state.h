@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "engine/clock.h"
-#include "engine/fsound.h"
+#include "platform/fsound.h"
 #include "world/world_settings.h"
 
 // Menu screens, the values of `MenuStateRecord::screen`.

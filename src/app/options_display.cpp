@@ -13,7 +13,7 @@
 #include "app/display.h"
 #include "app/menu_state.h"
 #include "engine/display.h"
-#include "engine/font.h"
+#include "platform/font.h"
 #include "world/game_state.h"
 
 namespace {

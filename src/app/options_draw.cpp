@@ -7,7 +7,7 @@
 #include "app/menu_state.h"
 #include "app/title.h"
 #include "engine/display.h"
-#include "engine/font.h"
+#include "platform/font.h"
 #include "world/game_state.h"
 
 namespace {

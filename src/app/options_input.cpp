@@ -1,16 +1,14 @@
 // The options screen's keys: difficulty, resolution, depth, full screen, volumes, and back.
 #include "app/options.h"
 
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
-
 #include "app/assets.h"
+#include "world/world_sounds.h"
 #include "app/config.h"
 #include "app/menu_state.h"
 #include "app/options_display.h"
 #include "engine/clock.h"
 #include "engine/display.h"
-#include "engine/input.h"
+#include "engine/actions.h"
 
 namespace {
 
@@ -50,8 +48,8 @@ void OptionsInput() {
   const int s = m.selection[SCREEN_OPTIONS];
   const DisplayChoice before = CurrentDisplayChoice();
   bool reopen = false;
-  if (KeyDown(GLFW_KEY_ENTER) || KeyDown(GLFW_KEY_SPACE)) {
-    PlayMenuSample(sndGrenadeLauncher);
+  if (ActionDown(ACTION_CONFIRM)) {
+    PlayMenuSample(TheWorldSounds().grenadeLauncher);
     if (s == ROW_DIFFICULTY) {
       ++m.difficulty;
       if (m.difficulty >= 3) m.difficulty = 0;
@@ -71,9 +69,9 @@ void OptionsInput() {
     if (s == OPTIONS_RETURN_ROW) m.screen = SCREEN_TITLE;
     WriteConfig();  // before the window reopens, so a refused mode is on record as chosen
   }
-  if (KeyDown(GLFW_KEY_ESCAPE)) m.screen = SCREEN_TITLE;
-  if (KeyDown(GLFW_KEY_LEFT)) NudgeVolume(s, -1.0f);
-  if (KeyDown(GLFW_KEY_RIGHT)) NudgeVolume(s, 1.0f);
+  if (ActionDown(ACTION_BACK)) m.screen = SCREEN_TITLE;
+  if (ActionDown(ACTION_MENU_LEFT)) NudgeVolume(s, -1.0f);
+  if (ActionDown(ACTION_MENU_RIGHT)) NudgeVolume(s, 1.0f);
   if (reopen) {
     ReopenDisplay(before);
     // The new window knows nothing of the key that is still down, so the menu's wait after a

@@ -4,7 +4,7 @@
 #include <GL/gl.h>
 
 #include "engine/display.h"
-#include "world/draw_tile.h"
+#include "view/draw_tile.h"
 #include "world/game_state.h"
 
 void DrawSky() {

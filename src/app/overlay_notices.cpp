@@ -5,7 +5,7 @@
 
 #include "app/overlay_backdrop.h"
 #include "engine/display.h"
-#include "engine/font.h"
+#include "platform/font.h"
 #include "world/game_state.h"
 
 namespace {

@@ -2,22 +2,20 @@
 #include "app/options.h"
 #include "app/resolution.h"
 
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
-
 #include <string>
 #include <vector>
 
 #include "app/assets.h"
+#include "world/world_sounds.h"
 #include "app/config.h"
 #include "app/menu_state.h"
 #include "app/options_display.h"
 #include "app/title.h"
 #include "engine/clock.h"
 #include "engine/display.h"
-#include "engine/font.h"
-#include "engine/input.h"
-#include "engine/render.h"
+#include "platform/font.h"
+#include "engine/actions.h"
+#include "platform/render.h"
 #include "world/game_state.h"
 
 namespace {
@@ -29,7 +27,7 @@ void MoveColumn(int direction) {
   int8_t& s = m.selection[SCREEN_RESOLUTION];
   s = static_cast<int8_t>(StepResolutionColumn(s, m.resolutionCount, m.resolutionRows, direction));
   m.nextInputAt = static_cast<float>(Time(m.clock) + 0.2);
-  PlayMenuSample(sndBounce);
+  PlayMenuSample(TheWorldSounds().bounce);
 }
 
 // The chosen mode becomes the window's: on record first, then the window reopens. The frame
@@ -52,17 +50,17 @@ void ApplyMode(const VideoMode& mode) {
 
 void ResolutionInput() {
   MenuStateRecord& m = MenuState;
-  if (KeyDown(GLFW_KEY_ESCAPE)) {
+  if (ActionDown(ACTION_BACK)) {
     m.screen = SCREEN_OPTIONS;
-    PlayMenuSample(sndZombieSnarl2);
+    PlayMenuSample(TheWorldSounds().zombieSnarl2);
   }
-  if (KeyDown(GLFW_KEY_LEFT)) MoveColumn(-1);
-  if (KeyDown(GLFW_KEY_RIGHT)) MoveColumn(1);
-  if (KeyDown(GLFW_KEY_ENTER) || KeyDown(GLFW_KEY_SPACE)) {
+  if (ActionDown(ACTION_MENU_LEFT)) MoveColumn(-1);
+  if (ActionDown(ACTION_MENU_RIGHT)) MoveColumn(1);
+  if (ActionDown(ACTION_CONFIRM)) {
     // Left with Esc in the same frame, the screen is gone: the confirm must not wait for it
     // and apply a mode the next time the screen shows.
     if (m.screen == SCREEN_RESOLUTION) m.resolutionApply = 1;
-    PlayMenuSample(sndZombieSnarl);
+    PlayMenuSample(TheWorldSounds().zombieSnarl);
   }
 }
 

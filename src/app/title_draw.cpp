@@ -9,8 +9,8 @@
 #include "app/options.h"
 #include "app/overlay_backdrop.h"
 #include "engine/display.h"
-#include "engine/font.h"
-#include "engine/render.h"
+#include "platform/font.h"
+#include "platform/render.h"
 #include "world/game_state.h"
 
 namespace {

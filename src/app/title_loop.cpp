@@ -1,18 +1,16 @@
 // The title loop, its key handling over the menu screens, and the title music.
 #include "app/title.h"
 
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
-
 #include "app/assets.h"
+#include "world/world_sounds.h"
 #include "app/hunt.h"
 #include "app/menu_state.h"
 #include "app/options.h"
 #include "engine/clock.h"
 #include "engine/frame_pace.h"
-#include "engine/input.h"
-#include "engine/sound.h"
-#include "engine/window.h"
+#include "engine/actions.h"
+#include "platform/sound.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -26,8 +24,8 @@ void RunHunt() {
   }
 }
 
-bool ConfirmHeld() { return KeyDown(GLFW_KEY_ENTER) || KeyDown(GLFW_KEY_SPACE); }
-bool ConfirmOrBackHeld() { return ConfirmHeld() || KeyDown(GLFW_KEY_ESCAPE); }
+bool ConfirmHeld() { return ActionDown(ACTION_CONFIRM); }
+bool ConfirmOrBackHeld() { return ConfirmHeld() || ActionDown(ACTION_BACK); }
 
 }  // namespace
 
@@ -57,22 +55,22 @@ void MenuInput() {
     // A screen without items has no cursor to move; a count that shrank under the cursor
     // (fewer video modes after a depth change) brings it back into the list.
     int8_t& s = m.selection[m.screen < MENU_SCREEN_COUNT ? m.screen : 0];
-    if (KeyDown(GLFW_KEY_UP) && n > 0) {
+    if (ActionDown(ACTION_MENU_UP) && n > 0) {
       int v = s - 1;
       if (v < 0) v += n;
       if (v >= n) v = n - 1;
       s = static_cast<int8_t>(v);
       m.nextInputAt = static_cast<float>(t + 0.2);
-      PlayMenuSample(sndBounce);
+      PlayMenuSample(TheWorldSounds().bounce);
     }
-    if (KeyDown(GLFW_KEY_DOWN) && n > 0) {
+    if (ActionDown(ACTION_MENU_DOWN) && n > 0) {
       int v = s + 1;
       if (v >= n) v = 0;
       s = static_cast<int8_t>(v);
       m.nextInputAt = static_cast<float>(t + 0.2);
-      PlayMenuSample(sndBounce);
+      PlayMenuSample(TheWorldSounds().bounce);
     }
-    if (ConfirmOrBackHeld() || KeyDown(GLFW_KEY_LEFT) || KeyDown(GLFW_KEY_RIGHT)) {
+    if (ConfirmOrBackHeld() || ActionDown(ACTION_MENU_LEFT) || ActionDown(ACTION_MENU_RIGHT)) {
       switch (m.screen) {
         case SCREEN_TITLE: TitleInput(); break;
         case SCREEN_OPTIONS: OptionsInput(); break;
@@ -85,6 +83,8 @@ void MenuInput() {
   }
   if (m.screen == SCREEN_LOADING && m.loadingFrames == LOADING_FRAMES) {
     RunHunt();
+    // Keys still held from the hunt (fire, jump through "Game Over") must not act on the menu.
+    SuppressHeldActions();
     m.loadingFrames = 0;
     m.screen = SCREEN_TITLE;
     m.nextInputAt = static_cast<float>(Time(m.clock) + 0.3);
@@ -99,7 +99,7 @@ void CheckMenuWindow() {
 void TitleInput() {
   MenuStateRecord& m = MenuState;
   if (ConfirmHeld()) {
-    PlayMenuSample(sndZombieSnarl);
+    PlayMenuSample(TheWorldSounds().zombieSnarl);
     switch (m.selection[SCREEN_TITLE]) {
       case 0:
         m.screen = SCREEN_LOADING;
@@ -111,13 +111,13 @@ void TitleInput() {
       default: break;
     }
   }
-  if (KeyDown(GLFW_KEY_ESCAPE)) m.quit = 1;
+  if (ActionDown(ACTION_BACK)) m.quit = 1;
 }
 
 void ControlsInput() {
   if (ConfirmOrBackHeld()) {
     MenuState.screen = SCREEN_TITLE;
-    PlayMenuSample(sndZombieSnarl2);
+    PlayMenuSample(TheWorldSounds().zombieSnarl2);
   }
 }
 

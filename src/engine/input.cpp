@@ -1,15 +1,16 @@
-// Key state for the whole game, answered by GLFW or by a test's scripted table.
+// Key and pad state for the whole game, answered by the platform or by a test's tables.
 #include "engine/input.h"
 
-#include "engine/window.h"
-
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
-
 namespace {
+
 const KeyTable* gTable = nullptr;
+KeySourceFn gKeySource = nullptr;
+const PadState* gPadTable = nullptr;
+PadSourceFn gPadSource = nullptr;
+PadState gPad;
 
 bool InTable(int key) { return key >= 0 && key < KEY_TABLE_SIZE; }
+
 }  // namespace
 
 void SetKey(KeyTable& table, int key, bool down) {
@@ -20,10 +21,26 @@ void UseKeyTable(const KeyTable* table) { gTable = table; }
 
 const KeyTable* KeyTableInUse() { return gTable; }
 
+void SetKeySource(KeySourceFn fn) { gKeySource = fn; }
+
 int KeyDown(int key) {
   if (gTable) return InTable(key) && gTable->down[key] ? 1 : 0;
-  GLFWwindow* window = GameWindow();
-  // glfwGetKey reports an error for codes outside its range, so they are answered here.
-  if (!window || key < GLFW_KEY_SPACE || key > GLFW_KEY_LAST) return 0;
-  return glfwGetKey(window, key) == GLFW_PRESS ? 1 : 0;
+  if (!gKeySource || !InTable(key)) return 0;
+  return gKeySource(key) ? 1 : 0;
+}
+
+void UsePadTable(const PadState* pad) { gPadTable = pad; }
+
+void SetPadSource(PadSourceFn fn) {
+  gPadSource = fn;
+  gPad = PadState();
+}
+
+const PadState& PadNow() { return gPadTable ? *gPadTable : gPad; }
+
+void ReadPad() {
+  PadState pad;
+  // A pad pulled out mid-game reads as nothing held, never as the last state it had.
+  if (gPadSource && !gPadSource(pad)) pad = PadState();
+  gPad = pad;
 }

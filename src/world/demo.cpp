@@ -75,11 +75,11 @@ bool ChangeLine(const std::string& line, DemoChange& c) {
   if (b == std::string::npos) return false;
   std::uint64_t step = 0, key = 0, down = 0;
   if (!Unsigned(line.substr(0, a), kMaxSteps, step) ||
-      !Unsigned(line.substr(a + 1, b - a - 1), DEMO_KEY_LIMIT - 1, key) ||
+      !Unsigned(line.substr(a + 1, b - a - 1), DEMO_ACTION_LIMIT - 1, key) ||
       !Unsigned(line.substr(b + 1), 1, down))
     return false;
   c.step = step;
-  c.key = static_cast<std::uint16_t>(key);
+  c.action = static_cast<std::uint16_t>(key);
   c.down = static_cast<std::uint8_t>(down);
   return true;
 }
@@ -95,7 +95,7 @@ std::string DemoText(const Demo& demo) {
   text += "clock " + std::to_string(demo.clockSteps) + "\n";
   text += "steps " + std::to_string(demo.steps) + "\n";
   for (const DemoChange& c : demo.changes) {
-    std::snprintf(line, sizeof line, "%" PRIu64 " %u %u\n", c.step, static_cast<unsigned>(c.key),
+    std::snprintf(line, sizeof line, "%" PRIu64 " %u %u\n", c.step, static_cast<unsigned>(c.action),
                   static_cast<unsigned>(c.down));
     text += line;
   }
@@ -187,11 +187,11 @@ bool ReadDemo(const std::string& path, Demo& demo, std::string& why) {
   return ParseDemo(text, demo, why);
 }
 
-void KeysAtStep(DemoInput& input, std::uint64_t step, unsigned char* down) {
+void ActionsAtStep(DemoInput& input, std::uint64_t step, unsigned char* down) {
   if (!input.demo) return;
   const std::vector<DemoChange>& changes = input.demo->changes;
   while (input.next < changes.size() && changes[input.next].step <= step) {
     const DemoChange& c = changes[input.next++];
-    down[c.key] = c.down;
+    down[c.action] = c.down;
   }
 }

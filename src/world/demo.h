@@ -3,33 +3,35 @@
 // Interface:
 //   Demo                 seed of the random source, difficulty, first map, the world clock at
 //                        the start (in whole steps), the number of steps the hunt ran, and the
-//                        key changes: at step s (1-based, the step whose input it is) key k went
-//                        down or up. Keys that never change are up.
+//                        action changes: at step s (1-based, the step whose input it is) action a
+//                        (engine/actions.h's numbering) went down or up. Actions that never
+//                        change are up.
 //   DEMO_VERSION         the version this game writes and plays.
 //   DemoText(demo)       the file's text:
-//                          ghoulmarch demo 1
+//                          ghoulmarch demo 2
 //                          seed S / difficulty D / map FILE / clock C / steps N
-//                          one line "STEP KEY 0|1" per change, in step order
+//                          one line "STEP ACTION 0|1" per change, in step order
 //                          end
 //   ParseDemo(text, demo, why)  false with `why` (one short phrase: "is truncated", "is version
-//                        7; this game plays version 1", "is not a recorded hunt", ...) for
+//                        7; this game plays version 2", "is not a recorded hunt", ...) for
 //                        anything but a whole, well-formed file of this version.
 //   ReadDemo(path, demo, why)   ParseDemo on a file (at most 64 MiB); `why` says "cannot be
 //                        read" for a missing or unreadable one.
-//   DemoInput            a replay's cursor: KeysAtStep(input, step, down) sets down[k] for
-//                        the changes of that step (steps asked in increasing order).
+//   DemoInput            a replay's cursor: ActionsAtStep(input, step, down) sets down[a] for
+//                        the changes of that step (steps asked in increasing order); `down`
+//                        holds DEMO_ACTION_LIMIT entries.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-constexpr int DEMO_VERSION = 1;
-constexpr int DEMO_KEY_LIMIT = 512;
+constexpr int DEMO_VERSION = 2;  // 1 held keys; 2 holds actions
+constexpr int DEMO_ACTION_LIMIT = 64;
 
 struct DemoChange {
   std::uint64_t step = 0;
-  std::uint16_t key = 0;
+  std::uint16_t action = 0;
   std::uint8_t down = 0;
 };
 
@@ -51,4 +53,4 @@ struct DemoInput {
   std::size_t next = 0;
 };
 
-void KeysAtStep(DemoInput& input, std::uint64_t step, unsigned char* down);
+void ActionsAtStep(DemoInput& input, std::uint64_t step, unsigned char* down);

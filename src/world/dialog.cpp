@@ -1,13 +1,10 @@
 // Opening and paging the dialog.
 #include "world/dialog.h"
 
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
-
 #include <cmath>
 
 #include "engine/clock.h"
-#include "engine/input.h"
+#include "engine/actions.h"
 #include "world/game_state.h"
 
 void AdvanceDialog(GameState& gs) {
@@ -17,12 +14,15 @@ void AdvanceDialog(GameState& gs) {
   if (d.lineCount <= 0 || d.finished == 1) return;
   if (std::fabs(d.pos.x - gs.player.pos.x) < DIALOG_REACH) d.active = 1;
   const double now = Time(gs.clock);
-  if (KeyDown(GLFW_KEY_SPACE) && d.active == 1 && now > d.nextAdvanceAt) {
+  // A page turns on a fresh press only, so that holding fire never pages a dialog away unread.
+  if (d.active == 1 && now > d.nextAdvanceAt && ActionPressed(ACTION_PAGE)) {
     d.currentLine += 1;
     d.nextAdvanceAt = static_cast<float>(now + DIALOG_PAGE_DELAY);
     if (d.currentLine == d.lineCount) {
       d.finished = 1;
       d.active = 0;
+      // The key that closed it (space, which also fires) must be let go before it acts again.
+      SuppressHeldActions();
     }
   }
 }

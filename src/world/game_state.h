@@ -18,7 +18,7 @@
 
 #include "data/named_list.h"
 #include "engine/clock.h"
-#include "engine/font.h"
+#include "engine/font_record.h"
 #include "engine/math/vec.h"
 #include "world/actor.h"
 #include "world/line_map.h"

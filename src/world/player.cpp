@@ -1,16 +1,12 @@
 // The hunter's frame: keys, pause menu, map jump, walking, jumping, weapons, and the status step.
 #include "world/player.h"
 
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
-
 #include <cmath>
 #include <string>
 
 #include "engine/clock.h"
-#include "engine/fsound.h"
-#include "engine/input.h"
-#include "engine/sound.h"
+#include "engine/actions.h"
+#include "engine/audio.h"
 #include "world/camera.h"
 #include "world/effects.h"
 #include "world/entities.h"
@@ -36,9 +32,9 @@ void TakeMapJump(GameState& gs, const PlayerHooks& hooks) {
 void WalkAndJump(GameState& gs) {
   Actor& p = gs.player;
   const double now = Time(gs.clock);
-  const bool left = KeyDown(GLFW_KEY_LEFT) != 0, right = KeyDown(GLFW_KEY_RIGHT) != 0;
+  const bool left = ActionDown(ACTION_WALK_LEFT) != 0, right = ActionDown(ACTION_WALK_RIGHT) != 0;
   if (gs.controlLock == 0) {
-    if (p.vel.y == 0.0f && gs.headBumped == 0 && KeyDown(GLFW_KEY_UP)) {
+    if (p.vel.y == 0.0f && gs.headBumped == 0 && ActionDown(ACTION_JUMP)) {
       p.vel.y = JUMP_VELOCITY;
       gs.jumpStartedAt = static_cast<float>(now);
       const MapJump& mj = gs.mapJump;
@@ -80,27 +76,26 @@ void WalkAndJump(GameState& gs) {
 
 void UpdateLoopSounds(GameState& gs) {
   const int sfx = gs.settings.sfxVolume;
-  FSOUND_SetVolume(gs.eatingChannel, LayerVolume(static_cast<double>(gs.eatingVolume) * sfx));
-  FSOUND_SetVolume(gs.kidsChannel, LayerVolume(static_cast<double>(gs.kidsVolume) * sfx));
+  AudioSetVolume(gs.eatingChannel, LayerVolume(static_cast<double>(gs.eatingVolume) * sfx));
+  AudioSetVolume(gs.kidsChannel, LayerVolume(static_cast<double>(gs.kidsVolume) * sfx));
   gs.eatingVolume -= static_cast<float>(Delta(gs.clock));
   if (gs.eatingVolume < 0.0f) gs.eatingVolume = 0.0f;
-  if (gs.eatingVolume == 0.0f) FSOUND_StopSound(gs.eatingChannel);
+  if (gs.eatingVolume == 0.0f) AudioStop(gs.eatingChannel);
 }
 
 void UpdatePlayer(GameState& gs, const PlayerHooks& hooks) {
   const double now = Time(gs.clock);
-  const bool enter = KeyDown(GLFW_KEY_ENTER) != 0, space = KeyDown(GLFW_KEY_SPACE) != 0,
-             escape = KeyDown(GLFW_KEY_ESCAPE) != 0;
+  const bool confirm = ActionDown(ACTION_CONFIRM) != 0;
 
   if (gs.gameOver) {
-    if (now > gs.inputLockUntil && (enter || space || escape)) {
+    if (now > gs.inputLockUntil && (confirm || ActionDown(ACTION_BACK))) {
       gs.inputLockUntil = static_cast<float>(now + KEY_DEBOUNCE);
       gs.leaveLevel = 1;
     }
     return;
   }
 
-  if (now > gs.inputLockUntil && (KeyDown('P') || escape)) {
+  if (now > gs.inputLockUntil && ActionDown(ACTION_PAUSE)) {
     gs.inputLockUntil = static_cast<float>(now + KEY_DEBOUNCE);
     gs.paused = gs.paused ? 0 : 1;
   }
@@ -108,15 +103,15 @@ void UpdatePlayer(GameState& gs, const PlayerHooks& hooks) {
   if (gs.paused) {
     if (now > gs.inputLockUntil) {
       const WorldSounds& sounds = TheWorldSounds();
-      if (enter || space) {
+      if (confirm) {
         gs.inputLockUntil = static_cast<float>(now + KEY_DEBOUNCE);
         if (gs.pauseSelection == 1) gs.leaveLevel = 1;
         PlaySample(gs.settings, sounds.grenadeLauncher);
         gs.paused = 0;
         gs.pauseSelection = 0;
       }
-      if (KeyDown(GLFW_KEY_UP) || KeyDown(GLFW_KEY_DOWN) || KeyDown(GLFW_KEY_LEFT) ||
-          KeyDown(GLFW_KEY_RIGHT)) {
+      if (ActionDown(ACTION_MENU_UP) || ActionDown(ACTION_MENU_DOWN) ||
+          ActionDown(ACTION_MENU_LEFT) || ActionDown(ACTION_MENU_RIGHT)) {
         gs.inputLockUntil = static_cast<float>(now + KEY_DEBOUNCE);
         PlaySample(gs.settings, sounds.bounce);
         gs.pauseSelection = static_cast<std::uint8_t>(1 - gs.pauseSelection);
@@ -129,8 +124,8 @@ void UpdatePlayer(GameState& gs, const PlayerHooks& hooks) {
   gs.mapJump.pending = 0;
 
   if (gs.dialog.active == 0) WalkAndJump(gs);
-  if (space) FireShotgun(gs);
-  if (KeyDown(GLFW_KEY_LEFT_CONTROL) || KeyDown(GLFW_KEY_RIGHT_CONTROL)) LaunchGrenade(gs);
+  if (ActionDown(ACTION_FIRE)) FireShotgun(gs);
+  if (ActionDown(ACTION_GRENADE)) LaunchGrenade(gs);
 }
 
 void UpdateStatus(GameState& gs) {

@@ -1,4 +1,4 @@
-// The hunter: the keys of one frame (pause menu, the end of the hunt, the map jump, walking,
+// The hunter: the actions of one step (pause menu, the end of the hunt, the map jump, walking,
 // jumping, both weapons), the two ambient loops, and the status step (infection, deadly falls,
 // lost lives, the end of the hunt).
 //
@@ -9,14 +9,14 @@
 //                          sounds and the level music that the hunt does first: leaving after the
 //                          end of the hunt, the pause toggle and menu, a pending map jump, then
 //                          (dialog closed) walking and jumping, then FireShotgun / LaunchGrenade
-//                          while SPACE / CTRL are held.
+//                          while the fire / grenade actions are held.
 //   UpdateStatus(gs)       after the world update, unless paused or over: infection grows, a
 //                          deadly pit or a fall out of the world takes all health, full
 //                          infection or the last life lost ends the hunt, any other death puts
 //                          the hunter back at `respawnPoint` with half health.
 //   PlayerHooks            what a map jump needs from outside the world: `levelLoaded` records
 //                          the new background (a display list) and may be null.
-// Keys come from engine/input.h; sounds from world_sounds.h.
+// Actions come from engine/actions.h, never keys; sounds from world_sounds.h.
 #pragma once
 
 struct GameState;

@@ -1,14 +1,11 @@
 // The shotgun, the grenade launcher, grenades in flight and the blast of their explosion.
 #include "world/weapons.h"
 
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/clock.h"
-#include "engine/input.h"
+#include "engine/actions.h"
 #include "world/actor.h"
 #include "world/boss.h"
 #include "world/effects.h"
@@ -146,8 +143,8 @@ void LaunchGrenade(GameState& gs) {
                 player.pos.y + 0.08f);
   const double s = (facing * 1.53 - 0.765) * 2.0;
   double a = (facing * 0.2164 - 0.1082) * 2.0;
-  if (KeyDown(GLFW_KEY_DOWN)) a = (facing * -0.752 + 0.376) * 2.0;
-  if (KeyDown(GLFW_KEY_UP)) a = (facing * 0.3 - 0.15) * 2.0;
+  if (ActionDown(ACTION_AIM_DOWN)) a = (facing * -0.752 + 0.376) * 2.0;
+  if (ActionDown(ACTION_AIM_UP)) a = (facing * 0.3 - 0.15) * 2.0;
   g->vel = Vec2(static_cast<float>(std::cos(a) * s + player.vel.x),
                 static_cast<float>(std::sin(a) * s + player.vel.y));
   g->bouncy = 1;

@@ -1,9 +1,9 @@
 // The gameplay's sound samples and the one way the world plays them.
 //
 // Interface:
-//   WorldSounds        the nine sample handles (plain FSOUND handles, 0 = not loaded).
-//   TheWorldSounds()   the process's one record; the app copies its loaded samples in
-//                      (FillWorldSettings), the world only reads it.
+//   WorldSounds        the nine sample handles (0 = not loaded); the app loads them here.
+//   TheWorldSounds()   the process's one record of them: the app's assets load into it, the
+//                      menus and the world both play from it.
 //   PlaySample(settings, sample, factor)   "play S": when settings.soundEnabled is 1, starts the
 //                      sample on a free voice and sets that voice to sfxVolume x factor, rounded
 //                      to the nearest whole number and kept within 0..255. Returns the channel,
@@ -11,21 +11,21 @@
 // The switch and the effects volume come from GameState::settings, so there is one copy of them.
 #pragma once
 
-#include "engine/fsound.h"
+#include "engine/audio.h"
 #include "world/world_settings.h"
 
 struct WorldSounds {
-  FSOUND_SAMPLE bounce = 0;
-  FSOUND_SAMPLE grenadeLauncher = 0;
-  FSOUND_SAMPLE shotgun = 0;
-  FSOUND_SAMPLE grenade = 0;
-  FSOUND_SAMPLE zombieSnarl = 0;
-  FSOUND_SAMPLE zombieSnarl2 = 0;
-  FSOUND_SAMPLE cock = 0;
-  FSOUND_SAMPLE zombieEating = 0;
-  FSOUND_SAMPLE zombieKids = 0;
+  AudioSample bounce = 0;
+  AudioSample grenadeLauncher = 0;
+  AudioSample shotgun = 0;
+  AudioSample grenade = 0;
+  AudioSample zombieSnarl = 0;
+  AudioSample zombieSnarl2 = 0;
+  AudioSample cock = 0;
+  AudioSample zombieEating = 0;
+  AudioSample zombieKids = 0;
 };
 
 WorldSounds& TheWorldSounds();
 
-int PlaySample(const WorldSettings& settings, FSOUND_SAMPLE sample, float factor = 1.0f);
+int PlaySample(const WorldSettings& settings, AudioSample sample, float factor = 1.0f);

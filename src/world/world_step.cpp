@@ -10,7 +10,7 @@
 #include "world/actor.h"
 #include "world/camera.h"
 #include "world/dialog.h"
-#include "world/draw_rules.h"
+#include "world/step_rules.h"
 #include "world/game_state.h"
 #include "world/player.h"
 #include "world/world_sounds.h"

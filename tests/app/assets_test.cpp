@@ -1,10 +1,11 @@
 // The shared assets: loaded once, the nine samples with the two ambient loops started silent,
 // a game that runs silent (and says so once) without a sound device, and the shutdown.
 #include "app/assets.h"
+#include "world/world_sounds.h"
 #include "app/menu_state.h"
 #include "app/title.h"
-#include "engine/sound.h"
-#include "engine/fsound.h"
+#include "platform/sound.h"
+#include "platform/fsound.h"
 #include "engine/mesh.h"
 #include "world/game_state.h"
 
@@ -39,9 +40,11 @@ std::string TinyWav() {
 const char* const kSoundFiles[] = {"bounce", "grenade_launcher", "shotgun", "grenade", "zombie_snarl",
                                    "zombie_snarl_2", "cock", "zombie_eating", "zombie_kids"};
 
-FSOUND_SAMPLE* const kHandles[] = {&sndBounce, &sndGrenadeLauncher, &sndShotgun, &sndGrenade,
-                                   &sndZombieSnarl, &sndZombieSnarl2, &sndCock, &sndZombieEating,
-                                   &sndZombieKids};
+// The samples load into the world's one record of them, which the menus play from too.
+AudioSample WorldSounds::* const kHandles[] = {
+    &WorldSounds::bounce,      &WorldSounds::grenadeLauncher, &WorldSounds::shotgun,
+    &WorldSounds::grenade,     &WorldSounds::zombieSnarl,     &WorldSounds::zombieSnarl2,
+    &WorldSounds::cock,        &WorldSounds::zombieEating,    &WorldSounds::zombieKids};
 
 class AssetsTest : public ::testing::Test {
  protected:
@@ -56,7 +59,7 @@ class AssetsTest : public ::testing::Test {
               "config_vars {\n\tres_bits = 32\n\tres_x = 640\n\tres_y = 480\n\tfullscreen = \"NO\"\n"
               "\tdifficulty = \"hard\"\n\tmusicvol = 200\n\tsoundfxvol = 100\n}\n");
     MenuState = MenuStateRecord();
-    for (FSOUND_SAMPLE* h : kHandles) *h = 0;
+    for (AudioSample WorldSounds::*h : kHandles) TheWorldSounds().*h = 0;
     CreateMeshTable();
   }
   void TearDown() override {
@@ -79,7 +82,7 @@ TEST_F(AssetsTest, WithSoundTheSamplesLoadAndTheAmbientLoopsPlaySilentlyAndASeco
   EXPECT_EQ(MenuState.difficulty, 2);
   EXPECT_EQ(MenuState.musicVolume, 200.0f);
   EXPECT_EQ(MenuState.sfxVolume, 100.0f);
-  for (FSOUND_SAMPLE* h : kHandles) EXPECT_NE(*h, 0);
+  for (AudioSample WorldSounds::*h : kHandles) EXPECT_NE(TheWorldSounds().*h, 0);
   const GameState& game = TheGameState();
   for (int channel : {game.kidsChannel, game.eatingChannel}) {
     EXPECT_GT(channel, 1) << "a sample voice, not the music channel";
@@ -89,13 +92,13 @@ TEST_F(AssetsTest, WithSoundTheSamplesLoadAndTheAmbientLoopsPlaySilentlyAndASeco
   EXPECT_NE(game.kidsChannel, game.eatingChannel);
 
   const uint32_t title = MenuState.titleTexture, tiles = MenuState.tilesTexture;
-  const FSOUND_SAMPLE bounce = sndBounce;
+  const FSOUND_SAMPLE bounce = TheWorldSounds().bounce;
   const int kids = game.kidsChannel;
   WriteText("config.eff", "config_vars {\n\tdifficulty = \"easy\"\n}\n");
   LoadAssets();
   EXPECT_EQ(MenuState.titleTexture, title);
   EXPECT_EQ(MenuState.tilesTexture, tiles);
-  EXPECT_EQ(sndBounce, bounce);
+  EXPECT_EQ(TheWorldSounds().bounce, bounce);
   EXPECT_EQ(game.kidsChannel, kids);
   EXPECT_EQ(MenuState.difficulty, 2) << "the configuration is not read again";
 }
@@ -107,7 +110,7 @@ TEST_F(AssetsTest, WithoutASoundDeviceTheGameRunsSilentKeepsTheVolumesAndSaysSoO
   LoadAssets();
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(MenuState.soundEnabled, 0);
-  for (FSOUND_SAMPLE* h : kHandles) EXPECT_EQ(*h, 0);
+  for (AudioSample WorldSounds::*h : kHandles) EXPECT_EQ(TheWorldSounds().*h, 0);
   // Silence comes from the switch; the player's volumes stay for the next WriteConfig.
   EXPECT_EQ(MenuState.musicVolume, 200.0f);
   EXPECT_EQ(MenuState.sfxVolume, 100.0f);

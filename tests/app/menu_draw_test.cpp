@@ -5,8 +5,8 @@
 #include "app/overlay_backdrop.h"
 #include "app/title.h"
 #include "engine/display.h"
-#include "engine/font.h"
-#include "engine/render.h"
+#include "platform/font.h"
+#include "platform/render.h"
 #include "world/game_state.h"
 
 #include <GL/gl.h>

@@ -6,7 +6,7 @@
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/timer.h"
-#include "engine/window.h"
+#include "platform/window.h"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>

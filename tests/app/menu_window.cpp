@@ -3,7 +3,7 @@
 
 #include "app/display.h"
 #include "engine/display.h"
-#include "engine/window.h"
+#include "platform/window.h"
 
 #include <GL/gl.h>
 #define GLFW_INCLUDE_NONE

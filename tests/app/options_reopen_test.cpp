@@ -8,11 +8,11 @@
 #include "app/title.h"
 #include "data/eff_class.h"
 #include "engine/display.h"
-#include "engine/font.h"
+#include "platform/font.h"
 #include "engine/input.h"
-#include "engine/render.h"
+#include "platform/render.h"
 #include "engine/timer.h"
-#include "engine/window.h"
+#include "platform/window.h"
 #include "world/game_state.h"
 
 #define GLFW_INCLUDE_NONE

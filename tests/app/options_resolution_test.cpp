@@ -5,9 +5,9 @@
 #include "app/resolution.h"
 #include "app/title.h"
 #include "engine/display.h"
-#include "engine/font.h"
+#include "platform/font.h"
 #include "engine/input.h"
-#include "engine/render.h"
+#include "platform/render.h"
 #include "engine/timer.h"
 #include "world/game_state.h"
 

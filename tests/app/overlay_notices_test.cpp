@@ -3,10 +3,10 @@
 #include "app/overlay_notices.h"
 #include "engine/clock.h"
 #include "engine/display.h"
-#include "engine/font.h"
-#include "engine/render.h"
+#include "platform/font.h"
+#include "platform/render.h"
 #include "engine/timer.h"
-#include "world/draw_rules.h"
+#include "world/step_rules.h"
 #include "world/game_state.h"
 
 #include <GL/gl.h>

@@ -7,8 +7,7 @@
 #include <fstream>
 #include <string>
 
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
+#include "engine/keys.h"
 
 #include "app/hunt_loop.h"
 #include "engine/input.h"
@@ -82,7 +81,7 @@ class HuntPaceWalk : public ::testing::Test {
       HuntFrame();
     }
     const float x0 = gs.player.pos.x;
-    SetKey(keys_, GLFW_KEY_RIGHT, true);
+    SetKey(keys_, KEY_RIGHT, true);
     const int frames = static_cast<int>(std::lround(seconds * fps));
     for (int i = 0; i < frames; ++i) {
       FakeTime() += 1.0 / fps;

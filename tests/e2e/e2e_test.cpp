@@ -381,8 +381,8 @@ std::string HeadlessLine(const Session& s, const std::string& demo) {
 
 // A short hunt written by hand: walk right, jump, fire, walk on.
 const char kWalkDemo[] =
-    "ghoulmarch demo 1\nseed 11\ndifficulty 1\nmap data/maps/untitled.eff\nclock 0\n"
-    "steps 400\n70 262 1\n150 265 1\n160 265 0\n200 32 1\n205 32 0\n380 262 0\nend\n";
+    "ghoulmarch demo 2\nseed 11\ndifficulty 1\nmap data/maps/untitled.eff\nclock 0\n"
+    "steps 400\n70 1 1\n150 2 1\n160 2 0\n200 3 1\n205 3 0\n380 1 0\nend\n";
 
 TEST(EndToEndTest, AReplayInAWindowEndsOnItsHeadlessLineAtAnyFrameRate) {
   Session s;

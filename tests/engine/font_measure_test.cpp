@@ -1,6 +1,6 @@
 // Text measures on hand-made glyph tables: rounding after every character, texture heights,
 // and bytes the font has no glyph for.
-#include "engine/font.h"
+#include "platform/font.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The font rasterizer without GL: the real fonts come out exactly as FreeType renders them, and
 // missing, garbage, truncated or oversized input fails or blanks without harm.
-#include "engine/font_raster.h"
+#include "platform/font_raster.h"
 
 #include <gtest/gtest.h>
 

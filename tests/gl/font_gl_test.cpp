@@ -1,8 +1,8 @@
 // Bitmap fonts from the game's two real TrueType files, drawn and read back.
 #include "gl_window.h"
 
-#include "engine/font.h"
-#include "engine/render.h"
+#include "platform/font.h"
+#include "platform/render.h"
 
 #include <gtest/gtest.h>
 

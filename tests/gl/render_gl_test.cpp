@@ -5,10 +5,10 @@
 #include "app/display.h"
 #include "engine/display.h"
 #include "engine/mesh.h"
-#include "engine/mesh_draw.h"
+#include "platform/mesh_draw.h"
 #include "engine/png.h"
-#include "engine/render.h"
-#include "engine/texture.h"
+#include "platform/render.h"
+#include "platform/texture.h"
 
 #include <gtest/gtest.h>
 

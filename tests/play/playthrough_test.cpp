@@ -12,8 +12,7 @@
 
 #include <unistd.h>
 
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
+#include "engine/keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +35,7 @@
 #include "world/actor.h"
 #include "world/camera.h"
 #include "world/dialog.h"
-#include "world/draw_rules.h"
+#include "world/step_rules.h"
 #include "world/entities.h"
 #include "world/game_state.h"
 #include "world/level_loader.h"
@@ -311,12 +310,12 @@ class PlaythroughTest : public gm_test::ShippedMapsTest {
   }
 
   void Keys(int dir, bool up, bool space) {
-    for (int k : {GLFW_KEY_LEFT, GLFW_KEY_RIGHT, GLFW_KEY_UP, GLFW_KEY_SPACE, GLFW_KEY_ENTER})
+    for (int k : {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_SPACE, KEY_ENTER})
       SetKey(keys_, k, false);
-    if (dir < 0) SetKey(keys_, GLFW_KEY_LEFT, true);
-    if (dir > 0) SetKey(keys_, GLFW_KEY_RIGHT, true);
-    SetKey(keys_, GLFW_KEY_UP, up);
-    SetKey(keys_, GLFW_KEY_SPACE, space);
+    if (dir < 0) SetKey(keys_, KEY_LEFT, true);
+    if (dir > 0) SetKey(keys_, KEY_RIGHT, true);
+    SetKey(keys_, KEY_UP, up);
+    SetKey(keys_, KEY_SPACE, space);
   }
 
   // A live zombie (or missile) the shotgun would reach in the facing direction, on this level.
@@ -437,7 +436,7 @@ class PlaythroughTest : public gm_test::ShippedMapsTest {
     if (move_ > 4 * kStepsPerSecond) move_ = -1;
   }
 
-  bool SpaceHeld() { return KeyDown(GLFW_KEY_SPACE) != 0; }
+  bool SpaceHeld() { return KeyDown(KEY_SPACE) != 0; }
 
   // No headway for two seconds while the script wants to go somewhere.
   bool Stuck() {

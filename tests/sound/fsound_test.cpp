@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fsound.h"
+#include "platform/fsound.h"
 #include "sound_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/fsound.h"
-#include "engine/sound.h"
+#include "platform/fsound.h"
+#include "platform/sound.h"
 #include "sound_fixture.h"
 
 namespace {

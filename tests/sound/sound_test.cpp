@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/fsound.h"
-#include "engine/sound.h"
+#include "platform/fsound.h"
+#include "platform/sound.h"
 #include "sound_fixture.h"
 
 namespace {

@@ -15,7 +15,7 @@ Demo Sample() {
   d.map = "data/maps/untitled.eff";
   d.clockSteps = 1234;
   d.steps = 900;
-  d.changes = {{1, 262, 1}, {1, 32, 1}, {40, 262, 0}, {900, 32, 0}};
+  d.changes = {{1, 1, 1}, {1, 3, 1}, {40, 1, 0}, {900, 3, 0}};
   return d;
 }
 
@@ -32,7 +32,7 @@ TEST(DemoTest, WrittenTextReadsBackTheSameHunt) {
   ASSERT_EQ(back.changes.size(), d.changes.size());
   for (size_t i = 0; i < d.changes.size(); ++i) {
     EXPECT_EQ(back.changes[i].step, d.changes[i].step);
-    EXPECT_EQ(back.changes[i].key, d.changes[i].key);
+    EXPECT_EQ(back.changes[i].action, d.changes[i].action);
     EXPECT_EQ(back.changes[i].down, d.changes[i].down);
   }
   // Line ends that went through a Windows editor read the same.
@@ -51,24 +51,24 @@ TEST(DemoTest, DamageIsRefusedWithItsReason) {
       {"\x89PNG\r\n", "is not a recorded hunt"},
       {good.substr(0, good.size() - 4), "is truncated"},
       {good.substr(0, good.size() / 2), "is truncated"},
-      {"ghoulmarch demo 2\nend\n", "is version 2; this game plays version 1"},
-      {"ghoulmarch demo 1\nend\n", "is truncated"},
-      {"ghoulmarch demo 1\nseed x\ndifficulty 0\nmap m\nclock 0\nsteps 1\nend\n",
+      {"ghoulmarch demo 1\nend\n", "is version 1; this game plays version 2"},
+      {"ghoulmarch demo 2\nend\n", "is truncated"},
+      {"ghoulmarch demo 2\nseed x\ndifficulty 0\nmap m\nclock 0\nsteps 1\nend\n",
        "has a damaged seed line"},
-      {"ghoulmarch demo 1\nseed 1\ndifficulty 3\nmap m\nclock 0\nsteps 1\nend\n",
+      {"ghoulmarch demo 2\nseed 1\ndifficulty 3\nmap m\nclock 0\nsteps 1\nend\n",
        "has a damaged difficulty line"},
-      {"ghoulmarch demo 1\nseed 1\ndifficulty 0\nmap \nclock 0\nsteps 1\nend\n",
+      {"ghoulmarch demo 2\nseed 1\ndifficulty 0\nmap \nclock 0\nsteps 1\nend\n",
        "has a damaged map line"},
-      {"ghoulmarch demo 1\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 99999999999999999999999\nend\n",
+      {"ghoulmarch demo 2\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 99999999999999999999999\nend\n",
        "has a damaged steps line"},
       // A change past the end, a key out of range, steps going back, a state that is no state.
-      {"ghoulmarch demo 1\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n6 32 1\nend\n",
+      {"ghoulmarch demo 2\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n6 3 1\nend\n",
        "has a damaged input line 7"},
-      {"ghoulmarch demo 1\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n1 512 1\nend\n",
+      {"ghoulmarch demo 2\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n1 64 1\nend\n",
        "has a damaged input line 7"},
-      {"ghoulmarch demo 1\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n3 32 1\n2 32 0\nend\n",
+      {"ghoulmarch demo 2\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n3 3 1\n2 3 0\nend\n",
        "has a damaged input line 8"},
-      {"ghoulmarch demo 1\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n1 32 2\nend\n",
+      {"ghoulmarch demo 2\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n1 3 2\nend\n",
        "has a damaged input line 7"},
   };
   for (const auto& c : cases) {
@@ -80,20 +80,20 @@ TEST(DemoTest, DamageIsRefusedWithItsReason) {
   }
 }
 
-TEST(DemoTest, AReplayHoldsEachKeyFromItsChangeToTheNext) {
+TEST(DemoTest, AReplayHoldsEachActionFromItsChangeToTheNext) {
   const Demo d = Sample();
   DemoInput input;
   input.demo = &d;
-  unsigned char down[DEMO_KEY_LIMIT] = {};
+  unsigned char down[DEMO_ACTION_LIMIT] = {};
   const struct {
     std::uint64_t step;
     int right, space;
   } steps[] = {{1, 1, 1}, {2, 1, 1}, {39, 1, 1}, {40, 0, 1}, {899, 0, 1}, {900, 0, 0}};
   for (const auto& s : steps) {
     SCOPED_TRACE(s.step);
-    KeysAtStep(input, s.step, down);
-    EXPECT_EQ(down[262], s.right);
-    EXPECT_EQ(down[32], s.space);
+    ActionsAtStep(input, s.step, down);
+    EXPECT_EQ(down[1], s.right);
+    EXPECT_EQ(down[3], s.space);
   }
 }
 

@@ -1,5 +1,5 @@
 // The dialog: when it opens, one page per space press at most every 0.3 s, and its close.
-#include <GLFW/glfw3.h>
+#include "engine/keys.h"
 
 #include "engine/input.h"
 #include "world/dialog.h"
@@ -53,7 +53,7 @@ TEST_F(DialogTest, ThreeLinesTakeThreePressesAtLeastAPageDelayApartAndNeverReope
   Lines(3);
   gs->player.pos = Vec2(5, 0);
   gs->shells = 10;
-  SetKey(keys, GLFW_KEY_SPACE, true);
+  SetKey(keys, KEY_SPACE, true);
   int frames = 0;
   std::vector<int> turns;
   while (!gs->dialog.finished && frames < 200) {

@@ -1,6 +1,6 @@
 // The player's keys: walking, jumping, air control, the pause menu, leaving after the end of
 // the hunt, and the map jump to the next level.
-#include <GLFW/glfw3.h>
+#include "engine/keys.h"
 
 #include "engine/input.h"
 #include "world/entities.h"
@@ -39,7 +39,7 @@ class PlayerTest : public WorldTest {
 };
 
 TEST_F(PlayerTest, WalkingAcceleratesCapsAndTurns) {
-  Press(GLFW_KEY_RIGHT);
+  Press(KEY_RIGHT);
   UpdatePlayer(*gs, hooks);
   EXPECT_FLOAT_EQ(gs->player.vel.x, 0.226f);
   EXPECT_EQ(gs->player.facing, 1);
@@ -47,8 +47,8 @@ TEST_F(PlayerTest, WalkingAcceleratesCapsAndTurns) {
   UpdatePlayer(*gs, hooks);
   UpdatePlayer(*gs, hooks);
   EXPECT_FLOAT_EQ(gs->player.vel.x, 0.452f) << "capped";
-  Press(GLFW_KEY_RIGHT, false);
-  Press(GLFW_KEY_LEFT);
+  Press(KEY_RIGHT, false);
+  Press(KEY_LEFT);
   UpdatePlayer(*gs, hooks);
   EXPECT_FLOAT_EQ(gs->player.vel.x, 0.226f);
   EXPECT_EQ(gs->player.facing, 0);
@@ -64,8 +64,8 @@ TEST_F(PlayerTest, WalkingAcceleratesCapsAndTurns) {
   // A locked hunter does not walk, but still turns round.
   gs->controlLock = 1;
   gs->player.vel = Vec2(0, 0);
-  Press(GLFW_KEY_LEFT, false);
-  Press(GLFW_KEY_RIGHT);
+  Press(KEY_LEFT, false);
+  Press(KEY_RIGHT);
   UpdatePlayer(*gs, hooks);
   EXPECT_EQ(gs->player.vel.x, 0.0f);
   EXPECT_EQ(gs->player.facing, 1);
@@ -78,12 +78,12 @@ TEST_F(PlayerTest, JumpingNeedsStillFeetAndAFreeHeadAndLeavesOnlyBrakingInTheAir
   ASSERT_EQ(gs->player.vel.y, 0.0f);
 
   gs->headBumped = 1;
-  Press(GLFW_KEY_UP);
+  Press(KEY_UP);
   UpdatePlayer(*gs, hooks);
   EXPECT_EQ(gs->player.vel.y, 0.0f) << "a bumped head does not jump";
   gs->headBumped = 0;
 
-  Press(GLFW_KEY_RIGHT);
+  Press(KEY_RIGHT);
   Frame();
   EXPECT_GT(gs->player.pos.y, 0.001f);
   EXPECT_FLOAT_EQ(gs->jumpStartedAt, static_cast<float>(Time(gs->clock)));
@@ -94,14 +94,14 @@ TEST_F(PlayerTest, JumpingNeedsStillFeetAndAFreeHeadAndLeavesOnlyBrakingInTheAir
   EXPECT_EQ(gs->player.animPhase, 1.25f);
   Frame();
   EXPECT_NEAR(gs->player.vel.x, vx, 1e-3f) << "RIGHT no longer pushes in the air";
-  Press(GLFW_KEY_RIGHT, false);
-  Press(GLFW_KEY_LEFT);
+  Press(KEY_RIGHT, false);
+  Press(KEY_LEFT);
   const float before = gs->player.vel.x;
   UpdatePlayer(*gs, hooks);
   EXPECT_FLOAT_EQ(gs->player.vel.x, before * 0.8f);
 
   // Held UP jumps again at the first frame after landing.
-  Press(GLFW_KEY_LEFT, false);
+  Press(KEY_LEFT, false);
   int jumps = 0;
   float lastStart = gs->jumpStartedAt;
   for (int i = 0; i < 200; ++i) {
@@ -122,16 +122,16 @@ TEST_F(PlayerTest, PauseMenuTogglesWithDebounceAndConfirmsOrSwitches) {
 
   // Walking keys do nothing while paused; an arrow switches the selection.
   Advance(0.3 + kStep);
-  Press(GLFW_KEY_RIGHT);
+  Press(KEY_RIGHT);
   UpdatePlayer(*gs, hooks);
   EXPECT_EQ(gs->player.vel.x, 0.0f);
   EXPECT_EQ(gs->pauseSelection, 1);
-  Press(GLFW_KEY_RIGHT, false);
+  Press(KEY_RIGHT, false);
 
   // ENTER on "Run Away" leaves; ENTER and an arrow in one frame both act.
   Advance(0.3 + kStep);
-  Press(GLFW_KEY_ENTER);
-  Press(GLFW_KEY_DOWN);
+  Press(KEY_ENTER);
+  Press(KEY_DOWN);
   UpdatePlayer(*gs, hooks);
   EXPECT_EQ(gs->leaveLevel, 1);
   EXPECT_EQ(gs->paused, 0);
@@ -141,8 +141,8 @@ TEST_F(PlayerTest, PauseMenuTogglesWithDebounceAndConfirmsOrSwitches) {
 TEST_F(PlayerTest, AfterTheEndOnlyTheLeaveKeysWorkAndOnlyOnceTheLockIsOver) {
   gs->gameOver = 1;
   gs->inputLockUntil = static_cast<float>(Time(gs->clock) + 3.0);
-  Press(GLFW_KEY_RIGHT);
-  Press(GLFW_KEY_SPACE);
+  Press(KEY_RIGHT);
+  Press(KEY_SPACE);
   gs->shells = 5;
   UpdatePlayer(*gs, hooks);
   EXPECT_EQ(gs->leaveLevel, 0);
@@ -188,12 +188,12 @@ TEST_F(MapJumpTest, JumpingAtThePointLoadsTheNextLevelOnTheNextFrame) {
   gs->shells = 7;
   gs->health = 0.6f;
   gs->player.pos = Vec2(1.04f, 0.001f);
-  Press(GLFW_KEY_UP);
+  Press(KEY_UP);
   Frame();
   EXPECT_EQ(gs->mapJump.pending, 1) << "the jump starts here";
   EXPECT_EQ(count(gs->zombies), 2u);
-  Press(GLFW_KEY_UP, false);
-  Press(GLFW_KEY_RIGHT);
+  Press(KEY_UP, false);
+  Press(KEY_RIGHT);
   Advance(kStep);
   UpdatePlayer(*gs, hooks);
   EXPECT_EQ(gs->mapJump.pending, 0);
@@ -229,7 +229,7 @@ TEST_F(MapJumpTest, NoJumpAwayFromThePointOrToAnEmptyFileName) {
     if (!c.named) gs->mapJump.fileName.clear();
     gs->player.pos = Vec2(c.x, 0.001f);
     gs->player.vel = Vec2(0, 0);
-    Press(GLFW_KEY_UP);
+    Press(KEY_UP);
     UpdatePlayer(*gs, hooks);
     EXPECT_GT(gs->player.vel.y, 0.0f);
     EXPECT_EQ(gs->mapJump.pending, 0);

@@ -1,5 +1,5 @@
 // The grenade launcher, grenades in flight and the blast of their explosion.
-#include <GLFW/glfw3.h>
+#include "engine/keys.h"
 
 #include <cmath>
 
@@ -52,8 +52,8 @@ TEST_F(GrenadeTest, LaunchAimsStraightHighOrLowAndAddsThePlayersVelocity) {
     Advance(0.5);
     gs->player.facing = c.facing;
     gs->player.vel = Vec2(0.1f, 0.2f);
-    SetKey(keys, GLFW_KEY_UP, c.up);
-    SetKey(keys, GLFW_KEY_DOWN, c.down);
+    SetKey(keys, KEY_UP, c.up);
+    SetKey(keys, KEY_DOWN, c.down);
     const int before = gs->grenades;
     LaunchGrenade(*gs);
     ASSERT_EQ(gs->grenades, before - 1);

@@ -1,33 +1,54 @@
 // Sound of the world: "play S" at the effects volume times a factor, rounded and kept within
-// 0..255, and only when sound is on. Runs the real sound layer on SDL's silent dummy driver.
-#include <cstdlib>
+// 0..255, and only when sound is on. The world reaches sound through its seam only, so a fake
+// sound layer records what it was asked.
+#include <map>
 
-#include "engine/fsound.h"
+#include "engine/audio.h"
 #include "world/world_sounds.h"
 #include "world_fixture.h"
 
 namespace world_test {
 namespace {
 
+struct FakeLayer {
+  int nextChannel = 2;
+  std::map<int, int> volumes;
+  std::map<int, AudioSample> playing;
+};
+
+FakeLayer gLayer;
+
+int FakePlay(AudioSample sample) {
+  if (sample == 0) return -1;
+  const int channel = gLayer.nextChannel++;
+  gLayer.playing[channel] = sample;
+  gLayer.volumes[channel] = 255;
+  return channel;
+}
+void FakeSetVolume(int channel, int volume) { gLayer.volumes[channel] = volume; }
+void FakeStop(int channel) { gLayer.playing.erase(channel); }
+
 class WorldSoundTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_NE(FSOUND_Init(44100, 32, 0), 0);
-    sample = FSOUND_Sample_Load(FSOUND_FREE, GM_SOURCE_DIR "/data/sounds/bounce.ogg", 0, 0, 0);
-    ASSERT_NE(sample, 0);
+    gLayer = FakeLayer();
+    calls.play = FakePlay;
+    calls.setVolume = FakeSetVolume;
+    calls.stop = FakeStop;
+    UseAudio(&calls);
     saved = TheWorldSounds();
     TheWorldSounds().bounce = TheWorldSounds().grenade = sample;
     gs->settings.soundEnabled = 1;
     gs->settings.sfxVolume = 200;
   }
   void TearDown() override {
+    UseAudio(nullptr);
     TheWorldSounds() = saved;
-    FSOUND_Close();
     WorldTest::TearDown();
   }
-  FSOUND_SAMPLE sample = 0;
+  AudioCalls calls;
+  AudioSample sample = 7;
   WorldSounds saved;
 };
 
@@ -44,10 +65,14 @@ TEST_F(WorldSoundTest, PlayTakesTheEffectsVolumeTimesTheFactorRounded) {
     gs->settings.sfxVolume = c.volume;
     const int channel = PlaySample(gs->settings, sample, c.factor);
     ASSERT_GT(channel, 1);
-    EXPECT_EQ(FSOUND_GetVolume(channel), c.expected);
+    EXPECT_EQ(gLayer.playing[channel], sample);
+    EXPECT_EQ(gLayer.volumes[channel], c.expected);
   }
   gs->settings.soundEnabled = 0;
   EXPECT_EQ(PlaySample(gs->settings, sample), -1) << "sound switched off";
+  gs->settings.soundEnabled = 1;
+  UseAudio(nullptr);
+  EXPECT_EQ(PlaySample(gs->settings, sample), -1) << "no sound layer: silence";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "app/run_game.h"
 #include "engine/mesh.h"
 #include "engine/random.h"
-#include "engine/window.h"
+#include "platform/window.h"
 
 namespace {
 

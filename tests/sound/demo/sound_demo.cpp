@@ -6,8 +6,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/fsound.h"
-#include "engine/sound.h"
+#include "platform/fsound.h"
+#include "platform/sound.h"
 #include "sound_fixture.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 // Bitmap fonts: each rendered character becomes a texture and a list; one glCallLists per text.
-#include "engine/font.h"
+#include "platform/font.h"
 
-#include "engine/font_raster.h"
+#include "platform/font_raster.h"
 
 #include <GL/gl.h>
 

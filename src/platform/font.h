@@ -11,27 +11,12 @@
 // except the two measures.
 #pragma once
 
+#include "engine/font_record.h"
 #include "engine/math/vec.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-struct GlyphInfo {
-  int32_t texWidth = 0;   // power of two >= the bitmap's width, at least 1
-  int32_t texHeight = 0;  // power of two >= the bitmap's rows, at least 1
-  int32_t left = 0;       // left bearing, pixels
-  int32_t top = 0;        // pixels from the baseline up to the bitmap's first row
-  int32_t advance = 0;    // 26.6 fixed point, 1/64 pixel
-};
-
-struct BitmapFont {
-  std::vector<GlyphInfo> glyphs;
-  std::vector<uint32_t> textures;  // GL texture names, one per character code
-  uint32_t listBase = 0;           // list listBase + c draws character c
-  int32_t maxTop = 0;
-  int32_t glyphCount = 0;
-};
 
 int LoadFont(BitmapFont& font, const std::string& path, int32_t size);
 void FreeFont(BitmapFont& font);

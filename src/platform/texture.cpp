@@ -1,5 +1,5 @@
 // Texture loaders: one recipe (name, wrap, filters, GL_MODULATE, upload) in five settings.
-#include "engine/texture.h"
+#include "platform/texture.h"
 
 #include "engine/png.h"
 

@@ -4,14 +4,15 @@
 // touches the sound layer. PlayMusic(path) replaces the music with a stream that loops forever
 // on channel 1 and keeps it in musicStream; StopMusic stops and closes it; PlaySample(sample)
 // starts a sample on a free voice; SetVolumes(effects, music) sets the effects master and the
-// music volume (0..255), a negative value leaving that one as it is. LayerVolume(level) is a
-// volume level as the layer takes it: rounded to the nearest (halves to even), kept within 0..255.
+// music volume (0..255), a negative value leaving that one as it is. `UseSoundLayerForWorld()`
+// routes the world's sound calls (engine/audio.h) to this layer. LayerVolume is engine/audio.h's.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "engine/fsound.h"
+#include "engine/audio.h"
+#include "platform/fsound.h"
 
 extern int32_t soundActive;
 extern FSOUND_STREAM musicStream;
@@ -20,4 +21,4 @@ void PlayMusic(const std::string& path);
 void StopMusic();
 void PlaySample(FSOUND_SAMPLE sample);
 void SetVolumes(int32_t sfxVolume, int32_t musicVolume);
-int32_t LayerVolume(double level);
+void UseSoundLayerForWorld();

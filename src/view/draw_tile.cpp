@@ -1,5 +1,5 @@
 // The atlas square of the 2D view.
-#include "world/draw_tile.h"
+#include "view/draw_tile.h"
 
 #include <GL/gl.h>
 

@@ -1,8 +1,9 @@
 // Frame bracket, 2D pixel view and light setter on OpenGL 1.1 and GLFW 3.
-#include "engine/render.h"
+#include "platform/render.h"
 
 #include "engine/display.h"
-#include "engine/window.h"
+#include "engine/input.h"
+#include "platform/window.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -21,6 +22,7 @@ void EndFrame() {
   // GLFW 2 polled events inside its swap; GLFW 3 needs the poll said out loud.
   if (GLFWwindow* window = GameWindow()) glfwSwapBuffers(window);
   glfwPollEvents();
+  ReadPad();  // once per drawn frame, after the events that may have plugged or pulled one
 }
 
 void Begin2D() {

@@ -1,5 +1,5 @@
 // The FSOUND sound layer on SDL2_mixer: chunks for samples, Mix_Music for the music stream.
-#include "engine/fsound.h"
+#include "platform/fsound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,5 +1,5 @@
 // Drawing the background mesh and keeping it in a display list.
-#include "world/draw_background.h"
+#include "view/draw_background.h"
 
 #include <GL/gl.h>
 

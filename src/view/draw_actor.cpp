@@ -1,5 +1,5 @@
 // The sprite table of the actors and their drawing.
-#include "world/draw_actor.h"
+#include "view/draw_actor.h"
 
 #include <GL/gl.h>
 

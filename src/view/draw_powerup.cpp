@@ -1,5 +1,5 @@
 // Drawing the power-ups.
-#include "world/draw_powerup.h"
+#include "view/draw_powerup.h"
 
 #include <GL/gl.h>
 

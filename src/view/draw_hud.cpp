@@ -1,5 +1,5 @@
 // Drawing the HUD.
-#include "world/draw_hud.h"
+#include "view/draw_hud.h"
 
 #include <GL/gl.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/display.h"
-#include "engine/font.h"
-#include "world/draw_tile.h"
+#include "platform/font.h"
+#include "view/draw_tile.h"
 #include "world/game_state.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Drawing the dialog box.
-#include "world/draw_dialog.h"
+#include "view/draw_dialog.h"
 
 #include <GL/gl.h>
 
 #include "engine/display.h"
-#include "engine/font.h"
+#include "platform/font.h"
 #include "world/dialog_line.h"
 #include "world/game_state.h"
 

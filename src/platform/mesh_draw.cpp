@@ -1,5 +1,5 @@
 // Mesh drawers on OpenGL 1.1 immediate mode.
-#include "engine/mesh_draw.h"
+#include "platform/mesh_draw.h"
 
 #include <GL/gl.h>
 

@@ -11,7 +11,7 @@
 // the destructor) releases FreeType. No GL here, so the fuzzer and tests drive it without a window.
 #pragma once
 
-#include "engine/font.h"
+#include "platform/font.h"
 
 #include <cstddef>
 #include <cstdint>

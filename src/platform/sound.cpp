@@ -1,5 +1,5 @@
 // The engine's music and volume calls on top of the FSOUND layer.
-#include "engine/sound.h"
+#include "platform/sound.h"
 
 #include <cmath>
 
@@ -31,7 +31,22 @@ void SetVolumes(int32_t sfxVolume, int32_t musicVolume) {
   if (musicVolume >= 0) FSOUND_SetVolumeAbsolute(FSOUND_MUSIC_CHANNEL, musicVolume);
 }
 
-int32_t LayerVolume(double level) {
-  const double v = std::nearbyint(level);
-  return !(v > 0.0) ? 0 : (v >= 255.0 ? 255 : static_cast<int32_t>(v));
+
+namespace {
+
+int LayerPlay(AudioSample sample) { return FSOUND_PlaySound(FSOUND_FREE, sample); }
+void LayerSetVolume(int channel, int volume) { FSOUND_SetVolume(channel, volume); }
+void LayerStop(int channel) { FSOUND_StopSound(channel); }
+
+}  // namespace
+
+void UseSoundLayerForWorld() {
+  static const AudioCalls calls = [] {
+    AudioCalls c;
+    c.play = LayerPlay;
+    c.setVolume = LayerSetVolume;
+    c.stop = LayerStop;
+    return c;
+  }();
+  UseAudio(&calls);
 }

@@ -1,5 +1,5 @@
 // Power-up pickup and fading, and the rising character: the rules of the world's draw walk.
-#include "world/draw_rules.h"
+#include "world/step_rules.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The game's one GLFW window handle and the small queries made on it.
-#include "engine/window.h"
+#include "platform/window.h"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>

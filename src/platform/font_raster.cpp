@@ -1,5 +1,5 @@
 // FreeType rendering of font glyphs into bounded power-of-two coverage images, without GL.
-#include "engine/font_raster.h"
+#include "platform/font_raster.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,13 +1,13 @@
 // The order in which a hunt's frame is drawn.
-#include "world/draw_frame.h"
+#include "view/draw_frame.h"
 
 #include <GL/gl.h>
 
-#include "engine/render.h"
-#include "world/draw_actor.h"
-#include "world/draw_dialog.h"
-#include "world/draw_hud.h"
-#include "world/draw_powerup.h"
+#include "platform/render.h"
+#include "view/draw_actor.h"
+#include "view/draw_dialog.h"
+#include "view/draw_hud.h"
+#include "view/draw_powerup.h"
 #include "world/entities.h"
 #include "world/game_state.h"
 
