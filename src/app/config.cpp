@@ -6,9 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/menu_state.h"
 #include "data/eff_class.h"
+#include "engine/actions.h"
+#include "engine/keys.h"
 #include "engine/display.h"
 
 namespace {
@@ -44,6 +47,45 @@ void SetSettings(eff_class& doc) {
   setString(doc, "config_vars:difficulty", DifficultyText(MenuState.difficulty));
   setInteger(doc, "config_vars:musicvol", StoredVolume(MenuState.musicVolume));
   setInteger(doc, "config_vars:soundfxvol", StoredVolume(MenuState.sfxVolume));
+  // The controls go in a group of their own once changed, or where the file has them already:
+  // a file with today's keys and no group stays as it was.
+  const Bindings& b = TheBindings();
+  const bool changed = !(b == DefaultBindings());
+  for (int a = 0; a < GAME_ACTION_COUNT; ++a) {
+    const std::string key = std::string("controls:") + ActionName(a);
+    if (changed || findKey(doc, key)) setString(doc, key, BoundKeysText(b, a));
+  }
+}
+
+// The hunter's bindings as a document holds them: today's keys for an action without a line;
+// a line naming a key the game does not know is said once and leaves that action's default.
+Bindings ReadBindings(eff_class& doc, bool report) {
+  Bindings b = DefaultBindings();
+  for (int a = 0; a < GAME_ACTION_COUNT; ++a) {
+    const std::string key = std::string("controls:") + ActionName(a);
+    if (!findKey(doc, key)) continue;
+    const std::string text = getString(doc, key);
+    std::vector<std::string> names;
+    split(",", text, names);
+    int codes[ACTION_KEY_SLOTS] = {};
+    int found = 0;
+    bool unknown = false;
+    for (const std::string& n : names) {
+      const int code = KeyFromName(removeBlanks(n));
+      if (code == 0) unknown = true;
+      else if (found < ACTION_KEY_SLOTS) codes[found++] = code;
+    }
+    if (unknown || found == 0) {
+      if (report)
+        std::fprintf(stderr,
+                     "ghoulmarch: \"%s\" in \"config.eff\" names an unknown key (\"%s\"); %s keeps "
+                     "its default key\n",
+                     key.c_str(), text.c_str(), ActionName(a));
+      continue;
+    }
+    for (int s = 0; s < ACTION_KEY_SLOTS; ++s) b.keys[a][s] = codes[s];
+  }
+  return b;
 }
 
 // Whether the bytes about to be written give back every setting when the game reads them.
@@ -62,6 +104,7 @@ bool ReadsBackSettings(eff_class& doc) {
     return false;
   if (getInteger(check, "config_vars:musicvol") != StoredVolume(MenuState.musicVolume))
     return false;
+  if (!(ReadBindings(check, false) == TheBindings())) return false;
   return getInteger(check, "config_vars:soundfxvol") == StoredVolume(MenuState.sfxVolume);
 }
 
@@ -91,6 +134,7 @@ void ReadConfig() {
   if (difficulty == "hard") MenuState.difficulty = 2;
   MenuState.musicVolume = static_cast<float>(getInteger(doc, "config_vars:musicvol"));
   MenuState.sfxVolume = static_cast<float>(getInteger(doc, "config_vars:soundfxvol"));
+  TheBindings() = ReadBindings(doc, true);
 }
 
 void WriteConfig() {

@@ -8,6 +8,10 @@
 // replaced whole (temporary file, then rename) so it is never left half written. Should a
 // damaged file keep the settings from reading back as written, they are written ahead of its
 // old lines instead; the settings are never lost to what the file held.
+// The hunter's controls live in a group of their own, "controls", one line per action
+// (`jump = "UP"`, `grenade = "LCTRL,RCTRL"`): a file without it means the game's own keys, an
+// unknown key name is one line on standard error and that action's default; the group is
+// written once a binding differs from the defaults, or where the file has it already.
 // `ReadDisplayKeys(doc)` is the display part of `ReadConfig` on a file already loaded: res_bits,
 // res_x, res_y, fullscreen ("NO" or "YES", any case) and frame_cap of "config_vars" into
 // `DisplaySettings`; the window's start-up reads them through it too. `FrameCapFrom(n)` is a

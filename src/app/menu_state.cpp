@@ -20,7 +20,7 @@ int MenuItemCount(int screen) {
   switch (screen) {
     case SCREEN_TITLE: return 4;
     case SCREEN_OPTIONS: return 7;
-    case SCREEN_CONTROLS: return 1;
+    case SCREEN_CONTROLS: return CONTROL_ROWS;
     case SCREEN_RESOLUTION: return MenuState.resolutionCount;
     default: return 0;
   }

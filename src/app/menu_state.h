@@ -28,6 +28,12 @@ enum MenuScreen : std::uint8_t {
 };
 constexpr int MENU_SCREEN_COUNT = 5;
 
+// The controls screen's rows: one per hunter's action, then "Restore Defaults", then the way
+// back to the title.
+constexpr int CONTROL_DEFAULTS_ROW = 9;
+constexpr int CONTROL_RETURN_ROW = 10;
+constexpr int CONTROL_ROWS = 11;
+
 // Frames of "Loading..." drawn before a hunt starts.
 constexpr int LOADING_FRAMES = 5;
 
@@ -53,6 +59,8 @@ struct MenuStateRecord {
   float sfxVolume = 0.0f;       // 0..255
   std::uint8_t soundEnabled = 0;
   std::uint8_t musicStarted = 0;
+  std::int8_t rebinding = -1;   // the controls screen waits for a key for this action; -1 none
+  unsigned char keysBefore[512] = {};  // the keys down in the frame before, while it waits
 };
 
 extern MenuStateRecord MenuState;

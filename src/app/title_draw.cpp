@@ -8,6 +8,7 @@
 #include "app/menu_state.h"
 #include "app/options.h"
 #include "app/overlay_backdrop.h"
+#include "engine/actions.h"
 #include "engine/display.h"
 #include "platform/font.h"
 #include "platform/render.h"
@@ -19,12 +20,24 @@ const Color4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 const char* const kTitleItems[] = {"Begin Hunting", "Controls", "Options", "Run Home to Mommy"};
 
-const char* const kControlRows[] = {
-    "jump: up",           "walk left: left",      "walk right: right",
-    "fire shotgun: space", "fire grenade: ctrl",  "aim grenade: up/down",
-    "pause: esc/p",       "",                     "Return to Title Menu",
-};
-constexpr int kControlReturnRow = 8;
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// One row of the controls screen: "jump: up", its pad buttons beside it, or the two last rows.
+std::string ControlRowText(int row, std::string& pad) {
+  pad.clear();
+  if (row == CONTROL_DEFAULTS_ROW) return "Restore Defaults";
+  if (row == CONTROL_RETURN_ROW) return "Return to Title Menu";
+  std::string keys = Lower(BoundKeysText(TheBindings(), row));
+  for (char& c : keys)
+    if (c == ',') c = '/';
+  if (MenuState.rebinding == row) keys = "press a key";
+  pad = Lower(PadLabel(row));
+  return Lower(ActionLabel(row)) + ": " + keys;
+}
 
 float Width() { return static_cast<float>(DisplaySettings.width); }
 float Height() { return static_cast<float>(DisplaySettings.height); }
@@ -95,23 +108,30 @@ void DrawControlsScreen() {
   if (MenuState.screen != SCREEN_CONTROLS) return;
   const float W = Width(), H = Height();
   const BitmapFont& font = TheGameState().titleFont;
-  const float s = W * 0.509f / 640.0f;
-  for (int i = 0; i <= kControlReturnRow; ++i) {
-    const std::string text = kControlRows[i];
-    if (text.empty()) continue;
+  const float s = W * 0.42f / 640.0f;
+  const float step = 33.0f * s;
+  const float top = H / 2 - 40.0f * s;
+  const int selected = MenuState.selection[SCREEN_CONTROLS];
+  for (int i = 0; i < CONTROL_ROWS; ++i) {
+    std::string pad;
+    const std::string text = ControlRowText(i, pad);
     const float w = static_cast<float>(TextWidth(font, text));
     const float h = static_cast<float>(TextHeight(font, text));
-    const float y = H / 2 - h * s / 2 + i * 37.58f * s;
-    if (i < kControlReturnRow) {
-      // The colons line up on the centre line.
+    const float y = top - h * s / 2 + i * step;
+    float left = W / 2 - w * s / 2, right = W / 2 + w * s / 2;
+    if (i < GAME_ACTION_COUNT) {
+      // The colons line up on the centre line; the pad's buttons stand at the right.
       const std::string head = text.substr(0, text.find(':') + 1);
-      PrintText(font, W / 2 - TextWidth(font, head) * s, y, s, text, kWhite);
-      continue;
+      left = W / 2 - TextWidth(font, head) * s;
+      right = left + w * s;
+      const Color4 grey{0.7f, 0.7f, 0.7f, 1.0f};
+      PrintText(font, W * 0.78f, y, s * 0.8f, "pad " + pad, grey);
     }
-    PrintText(font, W / 2 - w * s / 2, y, s, text, kWhite);
-    const float m = 39.68f * s;
-    DrawMenuTile(W / 2 - w * s / 2 - 13.54f * s - m, y, m, 0.0625f, 1.0f);
-    DrawMenuTile(W / 2 + w * s / 2 + 13.54f * s, y, m, 0.0625f, 1.0f);
+    PrintText(font, left, y, s, text, kWhite);
+    if (i != selected) continue;
+    const float m = 30.0f * s;
+    DrawMenuTile(left - 13.54f * s - m, y, m, 0.0625f, 1.0f);
+    DrawMenuTile(right + 13.54f * s, y, m, 0.0625f, 1.0f);
   }
 }
 

@@ -9,6 +9,9 @@
 #include "engine/clock.h"
 #include "engine/frame_pace.h"
 #include "engine/actions.h"
+#include "engine/input.h"
+#include "engine/keys.h"
+#include "app/config.h"
 #include "platform/sound.h"
 #include "platform/window.h"
 
@@ -49,6 +52,10 @@ void TitleFrame() {
 void MenuInput() {
   MenuStateRecord& m = MenuState;
   CheckMenuWindow();
+  if (m.screen == SCREEN_CONTROLS && m.rebinding >= 0) {
+    ControlsCapture();
+    return;
+  }
   const int n = MenuItemCount(m.screen);
   const double t = Time(m.clock);
   if (m.nextInputAt < t) {
@@ -115,10 +122,46 @@ void TitleInput() {
 }
 
 void ControlsInput() {
-  if (ConfirmOrBackHeld()) {
-    MenuState.screen = SCREEN_TITLE;
+  MenuStateRecord& m = MenuState;
+  const int row = m.selection[SCREEN_CONTROLS];
+  if (ActionDown(ACTION_BACK)) {
+    m.screen = SCREEN_TITLE;
+    PlayMenuSample(TheWorldSounds().zombieSnarl2);
+    return;
+  }
+  if (!ActionDown(ACTION_CONFIRM)) return;
+  if (row >= 0 && row < GAME_ACTION_COUNT) {
+    // The next key that goes down binds; the ones held now (the confirm key) must come up first.
+    m.rebinding = static_cast<std::int8_t>(row);
+    for (int k = 0; k < KEY_TABLE_SIZE; ++k) m.keysBefore[k] = KeyDown(k) ? 1 : 0;
+    PlayMenuSample(TheWorldSounds().bounce);
+  } else if (row == CONTROL_DEFAULTS_ROW) {
+    TheBindings() = DefaultBindings();
+    WriteConfig();
+    PlayMenuSample(TheWorldSounds().grenadeLauncher);
+  } else {
+    m.screen = SCREEN_TITLE;
     PlayMenuSample(TheWorldSounds().zombieSnarl2);
   }
+}
+
+void ControlsCapture() {
+  MenuStateRecord& m = MenuState;
+  int pressed = 0;
+  for (int k = KEY_SPACE; k <= KEY_LAST; ++k) {
+    const unsigned char down = KeyDown(k) ? 1 : 0;
+    if (down && !m.keysBefore[k] && pressed == 0) pressed = k;
+    m.keysBefore[k] = down;
+  }
+  if (pressed == 0) return;
+  if (pressed != KEY_ESCAPE) {  // esc cancels and keeps the binding
+    Rebind(TheBindings(), m.rebinding, pressed);
+    WriteConfig();
+  }
+  PlayMenuSample(TheWorldSounds().zombieSnarl);
+  m.rebinding = -1;
+  m.nextInputAt = static_cast<float>(Time(m.clock) + 0.3);
+  SuppressHeldActions();  // the key just bound (an arrow, say) must not also move the cursor
 }
 
 void TitleMusic() {

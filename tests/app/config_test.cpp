@@ -2,6 +2,8 @@
 // kept in place, volumes rounded halves to even, and settings that survive a damaged file.
 #include "app/config.h"
 #include "app/menu_state.h"
+#include "engine/actions.h"
+#include "engine/keys.h"
 #include "data/eff_class.h"
 #include "engine/display.h"
 
@@ -226,6 +228,41 @@ TEST(ConfigTest, FrameCapIsReadBoundedAndKeptInPlace) {
   WriteConfig();
   EXPECT_EQ(Value("config_vars:frame_cap"), "60");
   DisplaySettings.frameCap = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The controls group: a file without it means the game's own keys; a key name the game does not
+// know is said on one line and leaves that action's default; the group is written back in place.
+TEST(ConfigTest, ControlsAreReadWithDefaultsForWhatIsMissingOrUnknown) {
+  TempFolder folder;
+  WriteText("config.eff", "config_vars {\n\tres_bits = 32\n}\n");
+  TheBindings().keys[ACTION_JUMP][0] = 'Q';
+  ReadConfig();
+  EXPECT_TRUE(TheBindings() == DefaultBindings()) << "no group: the old keys";
+
+  WriteText("config.eff",
+            "config_vars {\n\tres_bits = 32\n}\ncontrols {\n\tjump = \"w\"\n\tfire = \"NOPE\"\n"
+            "\tgrenade = \"X,TAB\"\n\tmine = \"F\"\n}\n");
+  testing::internal::CaptureStderr();
+  ReadConfig();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(TheBindings().keys[ACTION_JUMP][0], 'W');
+  EXPECT_EQ(TheBindings().keys[ACTION_FIRE][0], DefaultBindings().keys[ACTION_FIRE][0]);
+  EXPECT_EQ(TheBindings().keys[ACTION_GRENADE][0], 'X');
+  EXPECT_EQ(TheBindings().keys[ACTION_GRENADE][1], KEY_TAB);
+  EXPECT_EQ(said,
+            "ghoulmarch: \"controls:fire\" in \"config.eff\" names an unknown key (\"NOPE\"); fire "
+            "keeps its default key\n");
+  WriteConfig();
+  const std::string written = ReadText("config.eff");
+  EXPECT_NE(written.find("\tjump = \"W\""), std::string::npos);
+  EXPECT_NE(written.find("\tfire = \"SPACE\""), std::string::npos);
+  EXPECT_NE(written.find("\tmine = \"F\""), std::string::npos) << "unknown keys are kept";
+  EXPECT_LT(written.find("jump"), written.find("mine")) << "in their places";
+  TheBindings() = DefaultBindings();
 }
 
 }  // namespace

@@ -141,20 +141,22 @@ TEST_F(MenuDrawTest, LoadingScreenShowsTheNoticeAndCountsItsFrames) {
   EndFrame();
 }
 
-TEST_F(MenuDrawTest, ControlsScreenListsTheKeysWithTheReturnRowMarked) {
+TEST_F(MenuDrawTest, ControlsScreenListsTheKeysWithTheSelectedRowMarked) {
   if (TheGameState().titleFont.glyphCount == 0) GTEST_SKIP() << "needs data/fonts/BlackLetter.ttf";
   MenuState.screen = SCREEN_CONTROLS;
+  MenuState.selection[SCREEN_CONTROLS] = CONTROL_RETURN_ROW;
   DrawFrame([] { DrawControlsScreen(); });
   const BitmapFont& font = TheGameState().titleFont;
-  const float s = W * 0.509f / 640;
+  const float s = W * 0.42f / 640, top = H / 2 - 40.0f * s;
   const std::string back = "Return to Title Menu";
   const float w = TextWidth(font, back), h = TextHeight(font, back);
-  const float y = H / 2 - h * s / 2 + 8 * 37.58f * s, m = 39.68f * s;
+  const float y = top - h * s / 2 + CONTROL_RETURN_ROW * 33.0f * s, m = 30.0f * s;
   EXPECT_TRUE(Is(ReadPixel(static_cast<int>(W / 2 - w * s / 2 - 13.54f * s - m / 2), static_cast<int>(y + m / 2)), kYellow));
   EXPECT_TRUE(Is(ReadPixel(static_cast<int>(W / 2 + w * s / 2 + 13.54f * s + m / 2), static_cast<int>(y + m / 2)), kYellow));
-  // Every row's colon sits on the centre line: the first row's text ends left of it at "jump:".
-  const float rowY = H / 2 - TextHeight(font, "jump: up") * s / 2;
-  EXPECT_GT(WhitePixels(W / 2 - TextWidth(font, "jump:") * s, static_cast<int>(rowY), W / 2,
+  // Every action's colon sits on the centre line: the first row's text ends left of it at
+  // "walk left:".
+  const float rowY = top - TextHeight(font, "walk left: left") * s / 2;
+  EXPECT_GT(WhitePixels(W / 2 - TextWidth(font, "walk left:") * s, static_cast<int>(rowY), W / 2,
                         static_cast<int>(rowY + 20 * s)),
             5);
   EndFrame();

@@ -4,7 +4,9 @@
 #include "app/title.h"
 #include "app/title_timers.h"
 #include "engine/clock.h"
+#include "engine/actions.h"
 #include "engine/input.h"
+#include "app/config.h"
 #include "engine/timer.h"
 #include "platform/window.h"
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "fake_timer.h"
+#include "app_folder.h"
 #include "menu_window.h"
 
 namespace {
@@ -70,7 +73,8 @@ TEST_F(MenuTest, CursorWrapsAroundEachScreensItems) {
   } cases[] = {
       {SCREEN_TITLE, 0, GLFW_KEY_UP, 3},    {SCREEN_TITLE, 3, GLFW_KEY_DOWN, 0},
       {SCREEN_TITLE, 1, GLFW_KEY_DOWN, 2},  {SCREEN_TITLE, 2, GLFW_KEY_UP, 1},
-      {SCREEN_CONTROLS, 0, GLFW_KEY_UP, 0}, {SCREEN_CONTROLS, 0, GLFW_KEY_DOWN, 0},
+      {SCREEN_CONTROLS, 0, GLFW_KEY_UP, CONTROL_RETURN_ROW},
+      {SCREEN_CONTROLS, CONTROL_RETURN_ROW, GLFW_KEY_DOWN, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "screen " << c.screen << " from " << c.start);
@@ -100,6 +104,7 @@ TEST_F(MenuTest, HeldKeysRepeatEveryTwoTenthsForCursorAndThreeTenthsAfterConfirm
     Idle();
     MenuState.screen = SCREEN_TITLE;
     MenuState.selection[SCREEN_TITLE] = 1;  // "Controls", so Enter goes back and forth
+    MenuState.selection[SCREEN_CONTROLS] = CONTROL_RETURN_ROW;
     Hold(c.key);
     std::vector<int> changes;
     int lastSelection = MenuState.selection[SCREEN_TITLE], lastScreen = MenuState.screen;
@@ -164,7 +169,9 @@ TEST_F(MenuTest, WaysOutAndWaysBack) {
       {"Options", SCREEN_TITLE, 2, GLFW_KEY_SPACE, 0, SCREEN_OPTIONS},
       {"left on the title", SCREEN_TITLE, 0, GLFW_KEY_LEFT, 0, SCREEN_TITLE},
       {"Esc on the controls", SCREEN_CONTROLS, 0, GLFW_KEY_ESCAPE, 0, SCREEN_TITLE},
-      {"Enter on the controls", SCREEN_CONTROLS, 0, GLFW_KEY_ENTER, 0, SCREEN_TITLE},
+      {"Enter on the controls' way back", SCREEN_CONTROLS, CONTROL_RETURN_ROW, GLFW_KEY_ENTER, 0,
+       SCREEN_TITLE},
+      {"Enter on a control waits for a key", SCREEN_CONTROLS, 2, GLFW_KEY_ENTER, 0, SCREEN_CONTROLS},
       {"Esc on the options", SCREEN_OPTIONS, 0, GLFW_KEY_ESCAPE, 0, SCREEN_TITLE},
   };
   for (const auto& c : cases) {
@@ -178,7 +185,59 @@ TEST_F(MenuTest, WaysOutAndWaysBack) {
     EXPECT_EQ(MenuState.quit, c.quit);
     EXPECT_EQ(MenuState.screen, c.screenAfter);
     EXPECT_EQ(gHunts, 0);
+    MenuState.rebinding = -1;
   }
+}
+
+// The controls screen: confirm on an action, let go, press a key: it is bound, swapped with an
+// action that had it, and kept in config.eff; esc cancels; the last row but one restores all.
+TEST_F(MenuTest, ControlsScreenRebindsSwapsCancelsAndRestores) {
+  TempFolder folder;
+  WriteText("config.eff", "config_vars {\n\tres_bits = 32\n}\n");
+  TheBindings() = DefaultBindings();
+  auto rebind = [this](int row, int key) {
+    Idle();
+    MenuState.screen = SCREEN_CONTROLS;
+    MenuState.selection[SCREEN_CONTROLS] = static_cast<int8_t>(row);
+    Hold(GLFW_KEY_ENTER);
+    Frame();
+    EXPECT_EQ(MenuState.rebinding, row) << "press a key";
+    Frame();  // Enter still held: it is not the key
+    EXPECT_EQ(MenuState.rebinding, row);
+    ReleaseAll();
+    Frame();
+    Hold(key);
+    Frame();
+    EXPECT_EQ(MenuState.rebinding, -1);
+    EXPECT_EQ(MenuState.selection[SCREEN_CONTROLS], row) << "the key did not move the cursor";
+    ReleaseAll();
+  };
+  rebind(ACTION_JUMP, 'W');
+  EXPECT_EQ(TheBindings().keys[ACTION_JUMP][0], 'W');
+  EXPECT_EQ(TheBindings().keys[ACTION_AIM_UP][0], GLFW_KEY_UP) << "up still aims";
+  EXPECT_NE(ReadText("config.eff").find("jump = \"W\""), std::string::npos);
+
+  rebind(ACTION_FIRE, 'W');  // W was jump's: jump takes fire's space
+  EXPECT_EQ(TheBindings().keys[ACTION_FIRE][0], 'W');
+  EXPECT_EQ(TheBindings().keys[ACTION_JUMP][0], GLFW_KEY_SPACE);
+
+  rebind(ACTION_GRENADE, GLFW_KEY_ESCAPE);  // esc cancels
+  EXPECT_EQ(TheBindings().keys[ACTION_GRENADE][0], GLFW_KEY_LEFT_CONTROL);
+
+  // Read back from the file as the next start does.
+  TheBindings() = DefaultBindings();
+  ReadConfig();
+  EXPECT_EQ(TheBindings().keys[ACTION_FIRE][0], 'W');
+  EXPECT_EQ(TheBindings().keys[ACTION_JUMP][0], GLFW_KEY_SPACE);
+
+  Idle();
+  MenuState.selection[SCREEN_CONTROLS] = CONTROL_DEFAULTS_ROW;
+  Hold(GLFW_KEY_ENTER);
+  Frame();
+  EXPECT_TRUE(TheBindings() == DefaultBindings());
+  ReadConfig();
+  EXPECT_TRUE(TheBindings() == DefaultBindings()) << "the defaults are saved too";
+  ReleaseAll();
 }
 
 // The loop itself: it ends after the frame in which the player quit or the window closed. A
