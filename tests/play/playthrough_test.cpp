@@ -253,11 +253,15 @@ struct Log {
   std::vector<std::string> maps;
 };
 
-class PlaythroughTest : public gm_test::ShippedMapsTest {
+// Played from the keyboard, or from a fake gamepad (stick, A to jump, X to fire and page).
+class PlaythroughTest : public gm_test::ShippedMapsTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     SetUpShippedMaps(7);
     UseKeyTable(&keys_);
+    pad_ = GetParam();
+    padState_.connected = pad_;
+    UsePadTable(&padState_);
     gs_ = std::make_unique<GameState>();
     Set(gs_->clock, 0, 0, 0, nullptr, SetBoth);
     Start(gs_->clock, 1);
@@ -265,6 +269,7 @@ class PlaythroughTest : public gm_test::ShippedMapsTest {
   }
   void TearDown() override {
     UseKeyTable(nullptr);
+    UsePadTable(nullptr);
     ShippedMapsTest::TearDown();
   }
 
@@ -310,6 +315,12 @@ class PlaythroughTest : public gm_test::ShippedMapsTest {
   }
 
   void Keys(int dir, bool up, bool space) {
+    if (pad_) {
+      padState_.stickX = static_cast<float>(dir);
+      padState_.buttons[PAD_A] = up;
+      padState_.buttons[PAD_X] = space;
+      return;
+    }
     for (int k : {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_SPACE, KEY_ENTER})
       SetKey(keys_, k, false);
     if (dir < 0) SetKey(keys_, KEY_LEFT, true);
@@ -436,7 +447,7 @@ class PlaythroughTest : public gm_test::ShippedMapsTest {
     if (move_ > 4 * kStepsPerSecond) move_ = -1;
   }
 
-  bool SpaceHeld() { return KeyDown(KEY_SPACE) != 0; }
+  bool SpaceHeld() { return pad_ ? padState_.buttons[PAD_X] != 0 : KeyDown(KEY_SPACE) != 0; }
 
   // No headway for two seconds while the script wants to go somewhere.
   bool Stuck() {
@@ -467,6 +478,8 @@ class PlaythroughTest : public gm_test::ShippedMapsTest {
   }
 
   KeyTable keys_;
+  bool pad_ = false;
+  PadState padState_;
   Planner planner_;
   Edge edge_{};
   int move_ = -1;
@@ -477,7 +490,7 @@ class PlaythroughTest : public gm_test::ShippedMapsTest {
   Log log_;
 };
 
-TEST_F(PlaythroughTest, FromTheFirstMapToVexilsDeath) {
+TEST_P(PlaythroughTest, FromTheFirstMapToVexilsDeath) {
   GameState& gs = *gs_;
   HuntStart start;
   start.seed = 7;
@@ -548,5 +561,10 @@ TEST_F(PlaythroughTest, FromTheFirstMapToVexilsDeath) {
                 count(gs.bosses) + count(gs.powerUps),
             0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(KeysAndPad, PlaythroughTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return i.param ? std::string("Gamepad") : std::string("Keyboard");
+                         });
 
 }  // namespace
