@@ -431,3 +431,74 @@ TEST(EndToEndTest, CtrlCDuringAHuntEndsTheGameCleanlyAndKeepsItsRecording) {
 }
 
 }  // namespace
+
+namespace {
+
+// The action changes of one action in a recording: how often it went down.
+int TimesDown(const std::string& demo, int action) {
+  std::istringstream in(demo);
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    unsigned long long step = 0;
+    int a = -1, down = -1;
+    if (std::sscanf(line.c_str(), "%llu %d %d", &step, &a, &down) == 3 && a == action && down == 1)
+      ++n;
+  }
+  return n;
+}
+
+TEST(EndToEndTest, JumpReboundOnTheControlsScreenJumpsAfterARestartAndTheOldKeyNoLonger) {
+  Session s;
+  ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
+  ASSERT_TRUE(s.MakeFolder());
+  s.StartGame();
+  Window w = GameWindow(s);
+  ASSERT_NE(w, 0u) << s.Stderr();
+  std::system(("xdotool windowfocus --sync " + std::to_string(w)).c_str());
+  Settled(s.dpy, 20.0, [](const Image& i) { return White(i, 150, 280, 650, 450) > 100; });
+  // Title: down to "Controls", in; down twice to "jump", confirm, then W.
+  ASSERT_TRUE(PressUntilSeen(s.dpy, "Down"));
+  ASSERT_TRUE(PressUntilSeen(s.dpy, "Return"));
+  ASSERT_TRUE(PressUntilSeen(s.dpy, "Down"));
+  ASSERT_TRUE(PressUntilSeen(s.dpy, "Down"));
+  ASSERT_TRUE(PressUntilSeen(s.dpy, "Return"));  // "press a key"
+  ASSERT_TRUE(PressUntilSeen(s.dpy, "w"));
+  for (int i = 0; i < 100 && ReadAll(s.dir + "/config.eff").find("jump = \"W\"") == std::string::npos; ++i)
+    Sleep(0.1);
+  EXPECT_NE(ReadAll(s.dir + "/config.eff").find("jump = \"W\""), std::string::npos);
+  // The window names the game for a desktop's task bar by its X class.
+  XClassHint hint = {};
+  ASSERT_NE(XGetClassHint(s.dpy, w, &hint), 0);
+  EXPECT_STREQ(hint.res_class, "ghoulmarch");
+  EXPECT_STREQ(hint.res_name, "ghoulmarch");
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  AskToClose(s.dpy, w);
+  ASSERT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
+
+  // Again, recording a hunt: W jumps, the up arrow only aims.
+  s.StartGame({"--record", "hunt.demo"}, "game.txt");
+  w = GameWindow(s);
+  ASSERT_NE(w, 0u) << s.Stderr();
+  std::system(("xdotool windowfocus --sync " + std::to_string(w)).c_str());
+  const Image title =
+      Settled(s.dpy, 20.0, [](const Image& i) { return White(i, 150, 280, 650, 450) > 100; });
+  std::system("xdotool keydown Return sleep 0.15 keyup Return");
+  bool inLevel = false;
+  for (const auto until = Clock::now() + std::chrono::seconds(30); !inLevel && Clock::now() < until;) {
+    const Image now = Grab(s.dpy);
+    inLevel = now.ok() && Classify(now, title) == Screen::Level;
+    if (!inLevel) Sleep(0.05);
+  }
+  ASSERT_TRUE(inLevel) << s.Stderr();
+  Sleep(1.0);  // past the clock's first half second
+  std::system("xdotool keydown w sleep 0.3 keyup w sleep 1.5 keydown Up sleep 0.3 keyup Up sleep 0.5");
+  AskToClose(s.dpy, w);
+  ASSERT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
+  const std::string demo = ReadAll(s.dir + "/hunt.demo");
+  EXPECT_EQ(TimesDown(demo, 2), 1) << "one jump, from W\n" << demo;  // ACTION_JUMP
+  EXPECT_EQ(TimesDown(demo, 5), 1) << "the up arrow still aims\n" << demo;  // ACTION_AIM_UP
+}
+
+}  // namespace
