@@ -502,3 +502,68 @@ TEST(EndToEndTest, JumpReboundOnTheControlsScreenJumpsAfterARestartAndTheOldKeyN
 }
 
 }  // namespace
+
+namespace {
+
+// A folder whose first map has no floor under the hunter: he falls to his death three times and
+// the hunt ends in "Game Over" within seconds.
+bool MakeDeadlyFolder(Session& s) {
+  char tmpl[] = "/tmp/gm_e2e_XXXXXX";
+  if (!mkdtemp(tmpl)) return false;
+  s.dir = tmpl;
+  std::ofstream(s.dir + "/config.eff", std::ios::binary) << kConfig;
+  const std::string data = std::string(GM_SOURCE_DIR) + "/data";
+  if (std::system(("mkdir -p '" + s.dir + "/data/maps' && for d in '" + data + "'/*; do " +
+                   "[ \"$(basename \"$d\")\" = maps ] || ln -s \"$d\" '" + s.dir + "/data/'; done && " +
+                   "ln -s '" + data + "/maps/tiles.png' '" + s.dir + "/data/maps/'")
+                      .c_str()) != 0)
+    return false;
+  std::ofstream(s.dir + "/data/maps/far.obj") << "v 50 0 0\nv 51 0 0\nv 51 0 1\nf 1 2 3\n";
+  std::ofstream(s.dir + "/data/maps/untitled.eff")
+      << "lineMap = \"data/maps/far.obj\"\nbackground = \"data/maps/far.obj\"\n"
+      << "player {\nposition = \"0,0.5\"\n}\ncamera {\nlimit_left = -10\nlimit_right = 10\n"
+      << "limit_top = 10\nlimit_bottom = -10\n}\n";
+  return true;
+}
+
+TEST(EndToEndTest, FireAndJumpHeldThroughGameOverLeaveTheGameOnTheTitle) {
+  Session s;
+  ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
+  ASSERT_TRUE(MakeDeadlyFolder(s));
+  s.StartGame();
+  const Window w = GameWindow(s);
+  ASSERT_NE(w, 0u) << s.Stderr();
+  std::system(("xdotool windowfocus --sync " + std::to_string(w)).c_str());
+  const Image title =
+      Settled(s.dpy, 20.0, [](const Image& i) { return White(i, 150, 280, 650, 450) > 100; });
+  ASSERT_TRUE(title.ok());
+  std::system("xdotool keydown Return sleep 0.15 keyup Return");
+  bool inLevel = false;
+  for (const auto until = Clock::now() + std::chrono::seconds(30); !inLevel && Clock::now() < until;) {
+    const Image now = Grab(s.dpy);
+    inLevel = now.ok() && Classify(now, title) == Screen::Level;
+    if (!inLevel) Sleep(0.05);
+  }
+  ASSERT_TRUE(inLevel) << s.Stderr();
+
+  // Fire and jump held from here on: through three deaths, "Game Over" and its way out.
+  std::system("xdotool keydown space keydown Up");
+  bool back = false;
+  for (const auto until = Clock::now() + std::chrono::seconds(60); !back && Clock::now() < until;) {
+    const Image now = Grab(s.dpy);
+    back = now.ok() && Differ(now, title) == 0;
+    if (!back) Sleep(0.05);
+  }
+  EXPECT_TRUE(back) << "the title came back";
+  // Still held: the title neither starts a hunt, nor moves its cursor, nor quits.
+  Sleep(1.5);
+  const Image after = Grab(s.dpy);
+  std::system("xdotool keyup space keyup Up");
+  EXPECT_TRUE(s.GameRunning());
+  ASSERT_TRUE(after.ok());
+  EXPECT_EQ(Differ(after, title), 0) << "the title, unchanged";
+  AskToClose(s.dpy, w);
+  EXPECT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
+}
+
+}  // namespace
