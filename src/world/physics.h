@@ -13,18 +13,16 @@
 //                         every probe; kept as the reference that tests and the benchmark hold
 //                         the fast one to (both give identical results and random draws).
 //   StepActorWith(gs, actor, collide)     StepActor with a chosen collision loop.
-//   Sign(v)               -1, 0 or 1 by the sign of v (0 for NaN), as the rules compare
-//                         directions of movement and facing.
+// Sign(v) for the directions of movement and facing is the math library's (engine/math/sign.h).
 #pragma once
 
 #include <cstdint>
 
+#include "engine/math/sign.h"
 #include "engine/math/vec.h"
 
 struct GameState;
 struct Actor;
-
-inline float Sign(float v) { return static_cast<float>((v > 0.0f) - (v < 0.0f)); }
 
 // Physics constants, in level units and seconds.
 constexpr float GRAVITY = -2.88f;
