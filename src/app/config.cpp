@@ -1,4 +1,4 @@
-// Reading and writing "config.eff": the display keys, the difficulty and the two volumes.
+// Reading and writing "config.eff" where ConfigPath says: display keys, difficulty, volumes.
 #include "app/config.h"
 
 #include <unistd.h>
@@ -13,10 +13,9 @@
 #include "engine/actions.h"
 #include "engine/keys.h"
 #include "engine/display.h"
+#include "engine/game_paths.h"
 
 namespace {
-
-const char kConfigPath[] = "config.eff";
 
 const char* DifficultyText(int difficulty) {
   switch (difficulty) {
@@ -91,7 +90,7 @@ Bindings ReadBindings(eff_class& doc, bool report) {
 // Whether the bytes about to be written give back every setting when the game reads them.
 bool ReadsBackSettings(eff_class& doc) {
   eff_class check;
-  loadText(check, saveText(doc), kConfigPath);
+  loadText(check, saveText(doc), ConfigPath());
   const DisplaySettingsRecord& d = DisplaySettings;
   if (getInteger(check, "config_vars:res_bits") != d.bits) return false;
   if (getInteger(check, "config_vars:res_x") != d.width) return false;
@@ -126,7 +125,7 @@ void ReadDisplayKeys(eff_class& doc) {
 
 void ReadConfig() {
   eff_class doc;
-  load(doc, kConfigPath);
+  load(doc, ConfigPath());
   ReadDisplayKeys(doc);
   MenuState.difficulty = 0;
   const std::string difficulty = getString(doc, "config_vars:difficulty");
@@ -140,14 +139,14 @@ void ReadConfig() {
 void WriteConfig() {
   if (HaveConsole()) std::fputs("\x1b[2J\x1b[H", stdout);
   eff_class doc;
-  load(doc, kConfigPath);  // so that keys the game does not know survive
+  load(doc, ConfigPath());  // so that keys the game does not know survive
   SetSettings(doc);
   if (HaveConsole()) std::fputs("set sound\n", stdout);
   if (!ReadsBackSettings(doc)) {
     // The file's own lines get in the way (an unclosed group, a key spelt as a path...): the
     // settings go first in a group of their own, and the old lines follow unchanged.
     eff_class fresh;
-    fresh.fileName = kConfigPath;
+    fresh.fileName = ConfigPath();
     SetSettings(fresh);
     for (NamedNode* n = first(doc.entries); n != endNode(doc.entries); n = n->next)
       appendEntry(fresh, n->name, entryValue(n));

@@ -1,4 +1,5 @@
-// The player's settings file "config.eff" in the working folder.
+// The player's settings file "config.eff": in the working folder from a source tree, under
+// $XDG_CONFIG_HOME/ghoulmarch when installed (engine/game_paths.h, `ConfigPath`).
 //
 // Interface: `ReadConfig()` loads the display keys into `DisplaySettings` and the difficulty and
 // both volumes into `MenuState` (a missing key reads as 0; the difficulty is "med" -> 1,

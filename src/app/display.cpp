@@ -5,6 +5,7 @@
 #include "data/eff_class.h"
 #include "engine/display.h"
 #include "engine/frame_pace.h"
+#include "engine/game_paths.h"
 #include "platform/input_glfw.h"
 #include "platform/window.h"
 
@@ -32,10 +33,21 @@ void RememberGlfwError(int, const char* description) {
   gLastGlfwError = description ? description : "";
 }
 
-void SizeCallback(GLFWwindow*, int width, int height) { OnResize(width, height); }
+// The proportions of the window as opened: the picture keeps them however the window is resized.
+int gAspectWidth = 4, gAspectHeight = 3;
+
+void FramebufferCallback(GLFWwindow*, int width, int height) { OnFramebufferResize(width, height); }
+
+// The full-screen keys change a setting like the options screen does, so it is saved the same way.
+void SaveWindowMode() { WriteConfig(); }
+
+// The settings file as the player finds it: by name in the working folder, by path elsewhere.
+std::string ConfigName() {
+  return ConfigPath() == "config.eff" ? std::string("\"config.eff\"") : "\"" + ConfigPath() + "\"";
+}
 
 bool ConfigFileExists() {
-  FILE* f = std::fopen("config.eff", "rb");
+  FILE* f = std::fopen(ConfigPath().c_str(), "rb");
   if (!f) return false;
   std::fclose(f);
   return true;
@@ -48,7 +60,7 @@ std::string WithGlfwReason(const std::string& text) {
 void SetPerspective(int width, int height) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  glViewport(0, 0, width, height);
+  glViewport(DisplaySettings.viewX, DisplaySettings.viewY, width, height);
   // A window squeezed to no height would divide by zero; its picture is not seen anyway.
   const double aspect = static_cast<double>(width) / (height > 0 ? height : 1);
   gluPerspective(40.0, aspect, 0.01, 1000.0);
@@ -91,6 +103,11 @@ void WaitForConsoleKey() {
 }  // namespace
 
 void StartUp() {
+  std::string why;
+  if (!FindGameFolders(why)) {
+    std::fprintf(stderr, "ghoulmarch: cannot start: %s\n", why.c_str());
+    std::exit(1);
+  }
   LoadDisplayConfig();
   OpenWindow();
   InitGL();
@@ -98,7 +115,7 @@ void StartUp() {
 
 void LoadDisplayConfig() {
   eff_class doc;
-  load(doc, "config.eff");
+  load(doc, ConfigPath());
   ReadDisplayKeys(doc);
 }
 
@@ -110,10 +127,11 @@ bool TryOpenWindow(std::string& why) {
 
   if (d.bits != 16 && d.bits != 32) {
     if (!ConfigFileExists()) {
-      why = "\"config.eff\" is missing from the working folder; it must set "
-            "\"config_vars:res_bits\" to 16 or 32";
+      why = ConfigName() +
+            (ConfigPath() == "config.eff" ? " is missing from the working folder" : " is missing") +
+            "; it must set \"config_vars:res_bits\" to 16 or 32";
     } else {
-      why = "\"config_vars:res_bits\" in \"config.eff\" is " + std::to_string(d.bits) +
+      why = "\"config_vars:res_bits\" in " + ConfigName() + " is " + std::to_string(d.bits) +
             "; it must be 16 or 32";
     }
     glfwTerminate();
@@ -155,10 +173,15 @@ bool TryOpenWindow(std::string& why) {
   UseWindowInput();
   ApplyFrameRate();
   glfwSetWindowTitle(window, "Loading...");
-  glfwSetWindowSizeCallback(window, SizeCallback);
+  gAspectWidth = width;
+  gAspectHeight = height;
+  SetWindowedSize(width, height);
+  SetWindowModeHook(SaveWindowMode);
+  // The framebuffer's size, not the window's: on a scaled (HiDPI) screen it has more pixels.
+  glfwSetFramebufferSizeCallback(window, FramebufferCallback);
   // GLFW 3 does not call the handler on installation the way the old library did.
-  glfwGetWindowSize(window, &width, &height);
-  OnResize(width, height);
+  glfwGetFramebufferSize(window, &width, &height);
+  OnFramebufferResize(width, height);
   CopyVideoModes();
   return true;
 }
@@ -187,6 +210,15 @@ void OpenWindow() {
   if (TryOpenWindow(why)) return;
   std::fprintf(stderr, "ghoulmarch: cannot open the window: %s\n", why.c_str());
   std::exit(1);
+}
+
+void OnFramebufferResize(int width, int height) {
+  // A minimised window has no pixels; the picture it will show again keeps its size.
+  if (width <= 0 || height <= 0) return;
+  const PictureRect r = FitPicture(gAspectWidth, gAspectHeight, width, height);
+  DisplaySettings.viewX = r.x;
+  DisplaySettings.viewY = r.y;
+  OnResize(r.width, r.height);
 }
 
 void OnResize(int width, int height) {

@@ -3,6 +3,7 @@
 
 #include "engine/display.h"
 #include "engine/input.h"
+#include "platform/screenshot.h"
 #include "platform/window.h"
 
 #include <GL/gl.h>
@@ -19,6 +20,7 @@ void BeginFrame() {
 void EndFrame() {
   glPopMatrix();
   glFlush();
+  TakeAskedScreenshot();  // the finished frame, before the swap leaves its buffer undefined
   // GLFW 2 polled events inside its swap; GLFW 3 needs the poll said out loud.
   if (GLFWwindow* window = GameWindow()) glfwSwapBuffers(window);
   glfwPollEvents();
@@ -34,14 +36,15 @@ void Begin2D() {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
   glLoadIdentity();
-  glViewport(0, 0, w, h);
+  glViewport(DisplaySettings.viewX, DisplaySettings.viewY, w, h);
   // The pixel mapping lives on the model-view stack while the projection stays identity:
   // w - 1 units across w pixels, y running down from the top row.
   gluOrtho2D(0.0, w - 1.0, h - 1.0, 0.0);
 }
 
 void End2D() {
-  glViewport(0, 0, DisplaySettings.width, DisplaySettings.height);
+  glViewport(DisplaySettings.viewX, DisplaySettings.viewY, DisplaySettings.width,
+             DisplaySettings.height);
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);

@@ -1,0 +1,43 @@
+// Where the game's files live: its data, the player's settings, and what the player keeps.
+//
+// Interface: `ResolveGameFolders(folders, place, why)` decides from a `FolderPlace` (working
+// folder, GHOULMARCH_DATA, the executable's path, XDG_CONFIG_HOME, XDG_DATA_HOME, HOME):
+//   - GHOULMARCH_DATA names the folder that holds data/ (it must, or false with `why`);
+//   - else a working folder holding the game's first map (data/maps/untitled.eff) is a source
+//     tree: everything stays relative to it, config.eff included, exactly as ever;
+//   - else <executable's folder>/../share/ghoulmarch, when it holds data/;
+//   - else the working folder, as ever (a game without its data runs, quietly, without them).
+// The last three never fail. Run from anything but a source tree the game counts as installed:
+// config.eff is $XDG_CONFIG_HOME/ghoulmarch/config.eff (default ~/.config), and the player's
+// files (recorded hunts, screenshots) go to $XDG_DATA_HOME/ghoulmarch (default ~/.local/share);
+// run from a source tree they go there too, so playing never litters the checkout.
+// `FindGameFolders(why)` resolves from the process's own environment, changes the working folder
+// to the data root (so every "data/..." path reads as it always has), and on an installed first
+// start makes config.eff from the shipped data/config.default.eff. `ConfigPath()` and
+// `PlayerFilesFolder()` answer from what it found ("config.eff" and the XDG folder before it
+// runs). `MakePlayerFilesFolder(why)` creates that folder (and its parents) when missing.
+#pragma once
+
+#include <string>
+
+struct FolderPlace {
+  std::string workDir;     // absolute
+  const char* dataEnv;     // GHOULMARCH_DATA, or null
+  std::string executable;  // absolute path of the running program, "" when unknown
+  const char* configHome;  // XDG_CONFIG_HOME, or null
+  const char* dataHome;    // XDG_DATA_HOME, or null
+  const char* home;        // HOME, or null
+};
+
+struct GameFolders {
+  std::string dataRoot;     // the folder that holds data/
+  bool installed = false;   // false: the working folder is a source tree (or holds nothing)
+  std::string configPath;   // where config.eff is read and written
+  std::string playerFiles;  // recorded hunts and screenshots
+};
+
+bool ResolveGameFolders(GameFolders& folders, const FolderPlace& place, std::string& why);
+bool FindGameFolders(std::string& why);
+const std::string& ConfigPath();
+const std::string& PlayerFilesFolder();
+bool MakePlayerFilesFolder(std::string& why);
