@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # Makes every file of the game's data/ folder (fonts aside) from the sources in tools/content:
-# the sprite atlas, the title and sky pictures, the maps with their models, the sounds and the
-# default configuration.
+# the sprite atlas, the title and sky pictures, the maps with their models, the sounds, the
+# default configuration and the desktop icon at each size (data/icons, installed apart).
 #
-# Usage (from anywhere): tools/content/generate.py [--only atlas,pictures,maps,sounds,config]
+# Usage (from anywhere): tools/content/generate.py [--only atlas,pictures,maps,sounds,config,icons]
 #                        [--out DIR] [--preview DIR]
 # --out writes the files under DIR instead of the repository's data/ folder (the content test
 # uses it to prove the committed files are what the sources make).
@@ -23,6 +23,7 @@ sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 from PIL import Image  # noqa: E402
 
 import atlas  # noqa: E402
+import icon  # noqa: E402
 import levels  # noqa: E402
 import pictures  # noqa: E402
 import sounds  # noqa: E402
@@ -76,7 +77,7 @@ def preview_map(lay, path):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
-    ap.add_argument("--only", default="atlas,pictures,maps,sounds,config")
+    ap.add_argument("--only", default="atlas,pictures,maps,sounds,config,icons")
     ap.add_argument("--preview", default="")
     ap.add_argument("--out", default="")
     args = ap.parse_args()
@@ -112,6 +113,10 @@ def main():
         sounds.make_sounds(data("sounds"))
     if "config" in parts:
         write_text(data("config.default.eff"), CONFIG)
+    if "icons" in parts:
+        head = icon.paint_head()
+        for size in icon.SIZES:
+            save_png(icon.paint_icon(size, head), data("icons", "ghoulmarch-%d.png" % size))
 
 
 if __name__ == "__main__":
