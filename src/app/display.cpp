@@ -157,7 +157,8 @@ bool TryOpenWindow(std::string& why) {
   if (width <= 0 && height <= 0) width = 640, height = 480;
   else if (width <= 0) width = static_cast<int>(std::min<int64_t>(int64_t{height} * 4 / 3, INT32_MAX));
   else if (height <= 0) height = width / 4 * 3 + width % 4 * 3 / 4;
-  // The window class names the game for a desktop's task bar, whatever the title says.
+  // The window class names the game for a desktop's task bar, whatever the title says (the
+  // desktop entry's StartupWMClass).
   glfwWindowHintString(GLFW_X11_CLASS_NAME, "ghoulmarch");
   glfwWindowHintString(GLFW_X11_INSTANCE_NAME, "ghoulmarch");
   GLFWwindow* window = glfwCreateWindow(width, height, "Loading...", monitor, nullptr);
