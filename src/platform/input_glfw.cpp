@@ -13,6 +13,8 @@ int WindowKeyDown(int key) {
   GLFWwindow* window = GameWindow();
   // glfwGetKey reports an error for codes outside its range, so they are answered here.
   if (!window || key < GLFW_KEY_SPACE || key > GLFW_KEY_LAST) return 0;
+  // Alt+Enter belongs to the window (full screen); no menu may take it for a confirm.
+  if (WindowTookKey(key)) return 0;
   return glfwGetKey(window, key) == GLFW_PRESS ? 1 : 0;
 }
 

@@ -13,6 +13,7 @@ namespace {
 GLFWwindow* gWindow = nullptr;
 volatile std::sig_atomic_t gQuitRequested = 0;
 void (*gModeHook)() = nullptr;
+bool gEnterTaken = false;  // the Enter of an Alt+Enter, until it is let go
 
 // The window full screen returns to: its place and size, and the picture it showed.
 struct Windowed {
@@ -24,9 +25,12 @@ struct Windowed {
 // Keys every screen shares come as events, so a press shorter than a frame still counts and a
 // held key does not repeat the toggle.
 void WindowKey(GLFWwindow*, int key, int, int action, int mods) {
+  const bool enter = key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER;
+  if (enter && action == GLFW_RELEASE) gEnterTaken = false;
   if (action != GLFW_PRESS) return;
   const bool alt = (mods & GLFW_MOD_ALT) != 0;
-  if (key == GLFW_KEY_F11 || (alt && (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER)))
+  if (enter && alt) gEnterTaken = true;
+  if (key == GLFW_KEY_F11 || (enter && alt))
     ToggleFullScreen();
   else if (key == GLFW_KEY_F12)
     AskForScreenshot();
@@ -55,6 +59,10 @@ void SetWindowTitle(const char* title) {
 }
 
 void SetWindowModeHook(void (*hook)()) { gModeHook = hook; }
+
+bool WindowTookKey(int key) {
+  return gEnterTaken && (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER);
+}
 
 void SetWindowedSize(int width, int height) {
   gWindowed = Windowed{};

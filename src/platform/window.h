@@ -8,6 +8,8 @@
 // from then on, so Ctrl+C and SIGTERM end the game the way closing its window does;
 // `QuitRequested()` tells whether it was called.
 // Window keys, on every screen: Alt+Enter and F11 `ToggleFullScreen`, F12 `AskForScreenshot`.
+// `WindowTookKey(key)` is true for the Enter of an Alt+Enter until it is let go (whichever key
+// goes up first), so that no menu takes it for a confirm.
 // `ToggleFullScreen()` puts the window on the primary monitor at the picture's size (the display
 // gives the nearest mode it has) or back to the window it was, sets `DisplaySettings.windowMode`
 // and the picture size it returns to, then calls the hook set with `SetWindowModeHook` (the shell
@@ -25,4 +27,5 @@ int QuitRequested();
 void SetWindowTitle(const char* title);
 void ToggleFullScreen();
 void SetWindowModeHook(void (*hook)());
+bool WindowTookKey(int key);
 void SetWindowedSize(int width, int height);

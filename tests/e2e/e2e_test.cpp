@@ -7,7 +7,6 @@
 #include <X11/Xutil.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +22,7 @@
 #include <vector>
 
 #include "game_binary.h"
+#include "private_display.h"
 
 namespace {
 
@@ -196,43 +196,18 @@ struct Session {
   }
 
   // A display of our own, so no other test's window covers the screenshots or takes the keys.
-  bool StartDisplay() {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    xvfb = fork();
-    if (xvfb == 0) {
-      close(fds[0]);
-      const int null = open("/dev/null", O_WRONLY);
-      dup2(null, 1);
-      dup2(null, 2);
-      const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten",
-             "tcp", "-noreset", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    while (number.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
-      char c[16];
-      const ssize_t n = read(fds[0], c, sizeof c);
-      if (n <= 0) break;
-      number.append(c, static_cast<size_t>(n));
-    }
-    close(fds[0]);
-    if (number.empty() || number.find('\n') == std::string::npos) return false;
-    display = ":" + number.substr(0, number.find('\n'));
-    setenv("DISPLAY", display.c_str(), 1);
-    dpy = XOpenDisplay(display.c_str());
-    return dpy != nullptr;
+  bool StartDisplay(const std::string& screen = "800x600") {
+    gm_test::PrivateDisplay d;
+    const bool ok = gm_test::StartPrivateDisplay(d, screen);
+    xvfb = d.xvfb;
+    display = d.name;
+    dpy = d.dpy;
+    return ok;
   }
 
   bool MakeFolder() {
-    char tmpl[] = "/tmp/gm_e2e_XXXXXX";
-    if (!mkdtemp(tmpl)) return false;
-    dir = tmpl;
-    std::ofstream(dir + "/config.eff", std::ios::binary) << kConfig;
-    return symlink((std::string(GM_SOURCE_DIR) + "/data").c_str(), (dir + "/data").c_str()) == 0;
+    dir = gm_test::MakeGameFolder("gm_e2e");
+    return !dir.empty();
   }
 
   // The game in the folder, with options; its standard output to `out` in the folder (or none).

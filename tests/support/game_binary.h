@@ -1,6 +1,8 @@
 // The real game binary as the start and end-to-end tests run it, and the X11 close request.
 //
 //   kGame, kConfig       the built game and a windowed, silent 800x600 "config.eff"
+//   MakeGameFolder(name) a new /tmp folder holding kConfig as "config.eff" and data/ (a link to
+//                        the source tree's), as a player's checkout would; "" on failure
 //   ExecGame(dir, args)  in a forked child: runs the game in dir with the given options,
 //                        standard error to stderr.txt
 //   ReadAll(path)        a whole file, empty when it cannot be read
@@ -26,6 +28,15 @@ inline const char kConfig[] =
     "\r\nconfig_vars {\r\n\r\n\tres_bits = 32\r\n\tres_x = 800\r\n\tres_y = 600\r\n"
     "\tfullscreen = \"NO\"\r\n\tdifficulty = \"easy\"\r\n\tmusicvol = 0\r\n\tsoundfxvol = 0\r\n"
     "\r\n}\r\n";
+
+inline std::string MakeGameFolder(const std::string& name) {
+  std::string tmpl = "/tmp/" + name + "_XXXXXX";
+  if (!mkdtemp(&tmpl[0])) return "";
+  std::ofstream(tmpl + "/config.eff", std::ios::binary) << kConfig;
+  if (symlink((std::string(GM_SOURCE_DIR) + "/data").c_str(), (tmpl + "/data").c_str()) != 0)
+    return "";
+  return tmpl;
+}
 
 // Never returns: exit status 99 when the folder is missing, 98 when the game cannot be started.
 [[noreturn]] inline void ExecGame(const std::string& dir, const std::vector<std::string>& args = {}) {
