@@ -1,0 +1,294 @@
+// The game as a packager and a player get it: `cmake --install` into a prefix and the .deb that
+// cpack makes hold the same files, the desktop entry and the AppStream metadata pass their
+// validators, and the installed game starts from another folder with an empty home, finding its
+// data beside itself and making its settings under the XDG config folder.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/png.h"
+#include "game_binary.h"
+#include "private_display.h"
+
+namespace {
+
+using gm_test::ReadAll;
+using Clock = std::chrono::steady_clock;
+
+// Runs a shell command; its exit status, with what it printed in `out`.
+int Shell(const std::string& command, std::string* out = nullptr) {
+  std::string text;
+  FILE* p = popen((command + " 2>&1").c_str(), "r");
+  if (!p) return -1;
+  char buf[512];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) text.append(buf, n);
+  const int status = pclose(p);
+  if (out) *out = text;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string TempFolder(const char* name) {
+  std::string tmpl = std::string("/tmp/") + name + "_XXXXXX";
+  return mkdtemp(&tmpl[0]) ? tmpl : "";
+}
+
+void Remove(const std::string& dir) {
+  if (!dir.empty() && !std::getenv("GM_E2E_KEEP")) std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+bool IsFile(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);  // follows links
+}
+
+// Everything a prefix (or the package's /usr) must hold, each file checked the way its reader
+// would: the validators for the desktop entry and metadata, the game's decoder for the icons.
+void CheckTree(const std::string& usr) {
+  SCOPED_TRACE(usr);
+  const std::string share = usr + "/share";
+  const std::string files[] = {
+      usr + "/bin/ghoulmarch",
+      share + "/ghoulmarch/data/config.default.eff",
+      share + "/ghoulmarch/data/maps/untitled.eff",
+      share + "/ghoulmarch/data/maps/tiles.png",
+      share + "/ghoulmarch/data/images/title.png",
+      share + "/ghoulmarch/data/sounds/eerie.ogg",
+      share + "/ghoulmarch/data/fonts/Vera.ttf",         // links into the font packages
+      share + "/ghoulmarch/data/fonts/BlackLetter.ttf",
+      share + "/applications/ghoulmarch.desktop",
+      share + "/metainfo/org.ghoulmarch.Ghoulmarch.metainfo.xml",
+      share + "/man/man6/ghoulmarch.6",
+  };
+  for (const std::string& f : files) EXPECT_TRUE(IsFile(f)) << f << " is missing";
+  EXPECT_EQ(access((usr + "/bin/ghoulmarch").c_str(), X_OK), 0);
+  EXPECT_FALSE(IsFile(share + "/ghoulmarch/data/icons/ghoulmarch-16.png"))
+      << "the icons go to the icon theme, not among the game's data";
+  EXPECT_EQ(ReadAll(share + "/ghoulmarch/data/config.default.eff"),
+            ReadAll(std::string(GM_SOURCE_DIR) + "/data/config.default.eff"));
+
+  for (uint32_t size : {16u, 22u, 24u, 32u, 48u, 64u, 128u, 256u}) {
+    const std::string icon = share + "/icons/hicolor/" + std::to_string(size) + "x" +
+                             std::to_string(size) + "/apps/ghoulmarch.png";
+    uint32_t w = 0, h = 0;
+    EXPECT_EQ(PngGetSize(icon, w, h), -1) << icon;
+    EXPECT_EQ(w, size) << icon;
+    EXPECT_EQ(h, size) << icon;
+  }
+
+  std::string said;
+  EXPECT_EQ(Shell("desktop-file-validate '" + share + "/applications/ghoulmarch.desktop'", &said), 0)
+      << said;
+  EXPECT_EQ(said, "") << "no hints either";
+  EXPECT_EQ(Shell("appstreamcli validate --no-net '" + share +
+                    "/metainfo/org.ghoulmarch.Ghoulmarch.metainfo.xml'",
+                &said),
+            0)
+      << said;
+  EXPECT_EQ(Shell("man --warnings -l '" + share + "/man/man6/ghoulmarch.6' >/dev/null", &said), 0);
+  EXPECT_EQ(said, "") << "the manual page formats without a warning";
+}
+
+TEST(InstallTest, PutsEveryFileInPlaceAndTheyValidate) {
+  const std::string prefix = TempFolder("gm_install");
+  ASSERT_FALSE(prefix.empty());
+  std::string said;
+  ASSERT_EQ(Shell(std::string("'") + GM_CMAKE + "' --install '" + GM_BINARY_DIR + "' --prefix '" +
+                    prefix + "'",
+                &said),
+            0)
+      << said;
+  CheckTree(prefix);
+  Remove(prefix);
+}
+
+TEST(PackageTest, TheDebHoldsTheSameFilesAndNamesItsDependencies) {
+  const std::string out = TempFolder("gm_deb");
+  ASSERT_FALSE(out.empty());
+  std::string said;
+  ASSERT_EQ(Shell(std::string("cd '") + out + "' && '" + GM_CPACK + "' -G DEB -B '" + out +
+                    "' --config '" + GM_BINARY_DIR + "/CPackConfig.cmake'",
+                &said),
+            0)
+      << said;
+  std::string deb;
+  ASSERT_EQ(Shell("ls '" + out + "'/ghoulmarch_*.deb", &deb), 0) << deb;
+  deb = deb.substr(0, deb.find('\n'));
+
+  ASSERT_EQ(Shell("dpkg-deb -x '" + deb + "' '" + out + "/root'", &said), 0) << said;
+  CheckTree(out + "/root/usr");
+  // The font links point at the font packages' files, where the package's users will have them.
+  char target[512] = {};
+  ASSERT_GT(readlink((out + "/root/usr/share/ghoulmarch/data/fonts/Vera.ttf").c_str(), target,
+                     sizeof target - 1),
+            0);
+  EXPECT_EQ(std::string(target).rfind("/usr/share/fonts/", 0), 0u) << target;
+
+  std::string info;
+  ASSERT_EQ(Shell("dpkg-deb -I '" + deb + "'", &info), 0) << info;
+  const size_t at = info.find("Depends:");
+  ASSERT_NE(at, std::string::npos) << info;
+  const std::string depends = info.substr(at, info.find('\n', at) - at);
+  for (const char* package : {"ttf-bitstream-vera", "fonts-blankenburg", "libglfw3", "libglu1",
+                              "libfreetype6", "libsdl2-mixer-2.0-0", "libpng16-16", "zlib1g",
+                              "libstdc++6"}) {
+    EXPECT_NE(depends.find(package), std::string::npos) << package << " in " << depends;
+  }
+  EXPECT_NE(info.find("Package: ghoulmarch"), std::string::npos) << info;
+  EXPECT_NE(info.find("Section: games"), std::string::npos) << info;
+  Remove(out);
+}
+
+// Polls `done` every 50 ms for up to `seconds`.
+template <class Done>
+bool WaitFor(double seconds, Done done) {
+  const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+  while (Clock::now() < until) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return done();
+}
+
+// Pixels of the window that are not black: the title picture once the data is found.
+long LitPixels(Display* dpy, Window w, int width, int height) {
+  XImage* x = XGetImage(dpy, w, 0, 0, width, height, AllPlanes, ZPixmap);
+  if (!x) return 0;
+  long n = 0;
+  for (int y = 0; y < height; ++y)
+    for (int c = 0; c < width; ++c) n += (XGetPixel(x, c, y) & 0xffffff) != 0;
+  XDestroyImage(x);
+  return n;
+}
+
+TEST(InstallTest, TheInstalledGameStartsFromAnotherFolderWithAnEmptyHome) {
+  const std::string prefix = TempFolder("gm_installed");
+  ASSERT_FALSE(prefix.empty());
+  std::string said;
+  ASSERT_EQ(Shell(std::string("'") + GM_CMAKE + "' --install '" + GM_BINARY_DIR + "' --prefix '" +
+                    prefix + "'",
+                &said),
+            0)
+      << said;
+  const std::string shipped = ReadAll(prefix + "/share/ghoulmarch/data/config.default.eff");
+  ASSERT_FALSE(shipped.empty());
+  const std::string mine = "config_vars {\r\n\tres_bits = 32\r\n\tres_x = 640\r\n"
+                           "\tres_y = 480\r\n\tfullscreen = \"NO\"\r\n}\r\n";
+
+  const struct {
+    const char* what;
+    std::string program, dataEnv;
+    bool xdgConfig;         // XDG_CONFIG_HOME set (else the default under HOME)
+    const char* ownConfig;  // the player's settings already there
+    int width, height;
+  } cases[] = {
+      {"installed, first start", prefix + "/bin/ghoulmarch", "", false, nullptr, 800, 600},
+      {"GHOULMARCH_DATA and XDG_CONFIG_HOME", std::string(GM_BINARY_DIR) + "/bin/ghoulmarch",
+       prefix + "/share/ghoulmarch", true, nullptr, 800, 600},
+      {"the player's own settings", prefix + "/bin/ghoulmarch", "", false, mine.c_str(), 640, 480},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string base = TempFolder("gm_player");
+    const std::string home = base + "/home", work = base + "/elsewhere";
+    ASSERT_EQ(mkdir(home.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(work.c_str(), 0700), 0);
+    const std::string configDir = c.xdgConfig ? base + "/xdg-config" : home + "/.config";
+    const std::string config = configDir + "/ghoulmarch/config.eff";
+    if (c.ownConfig) {
+      ASSERT_EQ(Shell("mkdir -p '" + configDir + "/ghoulmarch'"), 0);
+      std::FILE* f = std::fopen(config.c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      std::fputs(c.ownConfig, f);
+      std::fclose(f);
+    }
+
+    gm_test::PrivateDisplay display;
+    ASSERT_TRUE(gm_test::StartPrivateDisplay(display, "1024x768")) << "needs Xvfb";
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (chdir(work.c_str()) != 0) _exit(99);
+      const int err = open((base + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(err, 2);
+      dup2(open("/dev/null", O_WRONLY), 1);
+      setenv("HOME", home.c_str(), 1);
+      unsetenv("XDG_DATA_HOME");
+      unsetenv("XDG_CONFIG_HOME");
+      unsetenv("GHOULMARCH_DATA");
+      if (c.xdgConfig) setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
+      if (!c.dataEnv.empty()) setenv("GHOULMARCH_DATA", c.dataEnv.c_str(), 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      const char* asan = std::getenv("ASAN_OPTIONS");
+      setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+      execl(c.program.c_str(), c.program.c_str(), static_cast<char*>(nullptr));
+      _exit(98);
+    }
+    ASSERT_GT(pid, 0);
+
+    Window w = 0;
+    WaitFor(30.0, [&] {
+      std::string id;
+      Shell("xdotool search --name '^Ghoulmarch$'", &id);
+      w = std::strtoul(id.c_str(), nullptr, 10);
+      return w != 0;
+    });
+    bool titleShown = false;
+    XWindowAttributes a{};
+    if (w) {
+      XGetWindowAttributes(display.dpy, w, &a);
+      titleShown = WaitFor(30.0, [&] {
+        return LitPixels(display.dpy, w, a.width, a.height) > long{a.width} * a.height / 2;
+      });
+      gm_test::AskToClose(display.dpy, w);
+    }
+    int status = -1;
+    const bool ended = WaitFor(30.0, [&] { return waitpid(pid, &status, WNOHANG) == pid; });
+    if (!ended) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+    gm_test::StopPrivateDisplay(display);
+
+    const std::string err = ReadAll(base + "/stderr.txt");
+    EXPECT_NE(w, 0u) << "no window: " << err;
+    EXPECT_TRUE(titleShown) << "the title picture, from the data beside the program: " << err;
+    EXPECT_EQ(a.width, c.width);
+    EXPECT_EQ(a.height, c.height);
+    EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+    EXPECT_EQ(ReadAll(config), c.ownConfig ? std::string(c.ownConfig) : shipped)
+        << "settings made from the shipped ones, a player's own never replaced";
+    std::string left;
+    Shell("ls -A '" + work + "'", &left);
+    EXPECT_EQ(left, "") << "nothing written in the folder it was started from";
+    Remove(base);
+  }
+  Remove(prefix);
+}
+
+TEST(InstallTest, AGhoulmarchDataWithoutTheDataSaysSoAndExitsOne) {
+  const std::string base = TempFolder("gm_nodata");
+  ASSERT_FALSE(base.empty());
+  std::string said;
+  const int status = Shell("cd '" + base + "' && GHOULMARCH_DATA='" + base + "/nothing' '" +
+                             GM_BINARY_DIR + "/bin/ghoulmarch'",
+                         &said);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(said, "ghoulmarch: cannot start: GHOULMARCH_DATA is \"" + base +
+                      "/nothing\", which holds no data folder\n");
+  Remove(base);
+}
+
+}  // namespace
