@@ -103,11 +103,7 @@ void WaitForConsoleKey() {
 }  // namespace
 
 void StartUp() {
-  std::string why;
-  if (!FindGameFolders(why)) {
-    std::fprintf(stderr, "ghoulmarch: cannot start: %s\n", why.c_str());
-    std::exit(1);
-  }
+  EnterGameFolders();
   LoadDisplayConfig();
   OpenWindow();
   InitGL();

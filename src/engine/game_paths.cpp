@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -138,6 +139,7 @@ bool ResolveGameFolders(GameFolders& f, const FolderPlace& place, std::string& w
 }
 
 bool FindGameFolders(std::string& why) {
+  if (gFound) return true;  // the working folder may be the data root by now: never look again
   FolderPlace place{WorkingFolder(),       std::getenv("GHOULMARCH_DATA"),
                     ExecutablePath(),      std::getenv("XDG_CONFIG_HOME"),
                     std::getenv("XDG_DATA_HOME"), std::getenv("HOME")};
@@ -151,6 +153,18 @@ bool FindGameFolders(std::string& why) {
   gFolders = f;
   gFound = true;
   return true;
+}
+
+void EnterGameFolders() {
+  std::string why;
+  if (FindGameFolders(why)) return;
+  std::fprintf(stderr, "ghoulmarch: cannot start: %s\n", why.c_str());
+  std::exit(1);
+}
+
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty() || path[0] == '/' || gFound) return path;
+  return Joined(WorkingFolder(), path);
 }
 
 const std::string& ConfigPath() {

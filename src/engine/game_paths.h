@@ -13,7 +13,11 @@
 // run from a source tree they go there too, so playing never litters the checkout.
 // `FindGameFolders(why)` resolves from the process's own environment, changes the working folder
 // to the data root (so every "data/..." path reads as it always has), and on an installed first
-// start makes config.eff from the shipped data/config.default.eff. `ConfigPath()` and
+// start makes config.eff from the shipped data/config.default.eff; it decides once, and later
+// calls answer as the first did. `EnterGameFolders()` is the same for main: it ends the process
+// with status 1 and one line on standard error when it fails. `AbsolutePath(path)` anchors a
+// path the player gave (a file named on the command line) to the working folder the game was
+// started in, so it still names the same file after the move. `ConfigPath()` and
 // `PlayerFilesFolder()` answer from what it found ("config.eff" and the XDG folder before it
 // runs). `MakePlayerFilesFolder(why)` creates that folder (and its parents) when missing.
 #pragma once
@@ -38,6 +42,8 @@ struct GameFolders {
 
 bool ResolveGameFolders(GameFolders& folders, const FolderPlace& place, std::string& why);
 bool FindGameFolders(std::string& why);
+void EnterGameFolders();
+std::string AbsolutePath(const std::string& path);
 const std::string& ConfigPath();
 const std::string& PlayerFilesFolder();
 bool MakePlayerFilesFolder(std::string& why);

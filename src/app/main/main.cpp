@@ -8,6 +8,7 @@
 #include "app/game_args.h"
 #include "app/hunt_record.h"
 #include "app/run_game.h"
+#include "engine/game_paths.h"
 #include "engine/mesh.h"
 #include "engine/random.h"
 #include "platform/window.h"
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
     std::fputs(GAME_USAGE, stdout);
     return 0;
   }
+  // Files named on the command line are where the player started the game; the game's own data
+  // is found from here on, which may move the working folder to it.
+  args.playFile = AbsolutePath(args.playFile);
+  args.recordFile = AbsolutePath(args.recordFile);
+  EnterGameFolders();
   SeedRandom(static_cast<double>(std::time(nullptr)));
   CreateMeshTable();
 
