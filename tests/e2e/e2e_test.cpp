@@ -154,14 +154,15 @@ std::string MenuBytes(Display* dpy) {
 // One press of a key as the menu needs it: down and up 0.1 s apart, both from one xdotool run so
 // that a slow start of the tool cannot stretch the press past 0.2 s (the cursor would move
 // twice). A press can still be lost when the game, slowed down by a busy machine, takes the key
-// going down and up in one poll of its events; then nothing changes for seconds, and the press
-// is made again.
+// going down and up in one poll of its events; then nothing changes for eight seconds (long
+// enough that a press only taken late by a crawling game is not made twice), and it is made
+// again.
 bool PressUntilSeen(Display* dpy, const char* key) {
   const std::string before = MenuBytes(dpy);
   const std::string press = std::string("xdotool keydown ") + key + " sleep 0.1 keyup " + key;
   for (int attempt = 0; attempt < 3; ++attempt) {
     std::system(press.c_str());
-    const auto until = Clock::now() + std::chrono::seconds(3);
+    const auto until = Clock::now() + std::chrono::seconds(8);
     while (Clock::now() < until) {
       if (MenuBytes(dpy) != before) {
         Sleep(0.4);  // past the debounce
