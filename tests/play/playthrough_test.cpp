@@ -4,9 +4,9 @@
 // every step are recorded the way `--record` does it, and the recording is then replayed by the
 // real game in a fresh process, which must end on exactly the same line.
 //
-// The script finds its way with a small route planner: every floor of a map, and the floors one
-// move (a walk, a drop, a jump with or without a run-up) leads to, simulated with the game's own
-// physics step on a scratch copy of the level. The hunter then walks to a move's start, presses
+// The script finds its way with the route planner that the test player (tools/playbot) uses too:
+// every floor of a map, and the floors one move (a walk, a drop, a jump with or without a run-up)
+// leads to, simulated with the game's own physics step on a scratch copy of the level. The hunter then walks to a move's start, presses
 // its keys, and plans again wherever he lands, so bites, shoves and blasts only cost detours.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -44,6 +43,7 @@
 #include "world/world_step.h"
 #include "world/world_update.h"
 
+#include "route/route_planner.h"
 #include "run_program.h"
 
 #include "fake_timer.h"
@@ -54,194 +54,7 @@ namespace {
 using gm_test::FakeTime;
 constexpr double kStep = WORLD_STEP;
 constexpr int kStepsPerSecond = 128;
-constexpr float kArrive = 0.03f;  // how near a spot counts as standing on it
-
-// One move from a standing start: run up, maybe jump, keep the arrow held for a while.
-struct Move {
-  int dir;
-  int runUp;
-  bool jump;
-  int holdFrames;
-};
-const Move kMoves[] = {
-    {-1, 0, true, 2000}, {1, 0, true, 2000}, {-1, 24, true, 2000}, {1, 24, true, 2000},
-    {-1, 0, true, 20},   {1, 0, true, 20},   {-1, 0, false, 2000}, {1, 0, false, 2000},
-};
-
-struct Edge {
-  int from;
-  float x;
-  Move move;
-  int to;
-};
-
-// The floors of one level and the moves between them, found on a scratch copy of the level.
-class Planner {
- public:
-  struct Piece {  // a stretch of floor a hunter can walk along
-    float x0, x1, y;
-  };
-
-  void Build(const std::string& map) {
-    // The planner's level and moves draw borrowed random numbers: the hunt's sequence never
-    // sees them, so the hunt's recording replays without the planner.
-    const RandomState drawn = SaveRandom();
-    sim_ = std::make_unique<GameState>();
-    LoadLevel(*sim_, map);
-    clear(sim_->zombies);
-    clear(sim_->bosses);
-    pieces_.clear();
-    edges_.clear();
-    // A floor is cut where a wall stands on it higher than a walking hunter's probes clear:
-    // each piece is a stretch he can walk along.
-    for (int32_t i = 0; i < sim_->segmentCount; ++i) {
-      const LineSegment& f = sim_->segments[i];
-      if (f.y0 != f.y1) continue;
-      std::vector<float> cuts = {f.x0};
-      for (int32_t j = 0; j < sim_->segmentCount; ++j) {
-        const LineSegment& w = sim_->segments[j];
-        if (w.x0 == w.x1 && w.x0 > f.x0 && w.x0 < f.x1 && w.y1 > f.y0 + 0.001f &&
-            w.y0 < f.y0 + 0.205f)
-          cuts.push_back(w.x0);
-      }
-      cuts.push_back(f.x1);
-      std::sort(cuts.begin(), cuts.end());
-      for (size_t k = 0; k + 1 < cuts.size(); ++k)
-        if (cuts[k + 1] > cuts[k]) pieces_.push_back(Piece{cuts[k], cuts[k + 1], f.y0});
-    }
-    // The planner's frames run on borrowed time: the hunt's clock never sees them.
-    const double saved = FakeTime();
-    Tick();
-    Tick();
-    for (int from = 0; from < static_cast<int>(pieces_.size()); ++from) {
-      const Piece s = pieces_[from];
-      if (FloorUnder(Vec2((s.x0 + s.x1) / 2, s.y + 0.005f)) != from) continue;  // a ceiling
-      for (float x : Spots(s))
-        for (const Move& m : kMoves) {
-          // The hunter stops within kArrive of a move's start: the move must work from anywhere
-          // in that reach, or a tight pit takes him.
-          const int to = Play(from, x, m);
-          if (to < 0 || to == from) continue;
-          if (Play(from, x - kArrive, m) == to && Play(from, x + kArrive, m) == to)
-            edges_.push_back(Edge{from, x, m, to});
-        }
-    }
-    FakeTime() = saved;
-    RestoreRandom(drawn);
-  }
-
-  // The piece of floor the point stands on, or -1. A falling body is caught up to 0.0735
-  // beyond a floor's end, so a hunter may stand that far out.
-  int FloorUnder(Vec2 p) const {
-    int best = -1;
-    float gap = 0.04f;
-    for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) {
-      const Piece& s = pieces_[i];
-      if (p.x < s.x0 - 0.074f || p.x > s.x1 + 0.074f || p.y < s.y - 0.001f) continue;
-      if (p.y - s.y < gap) {
-        gap = p.y - s.y;
-        best = i;
-      }
-    }
-    return best;
-  }
-
-  // The first move of a shortest way from floor `from` to floor `goal`, the one starting
-  // nearest to x; false when there is none.
-  bool FirstMove(int from, int goal, float x, Edge& out) const {
-    std::vector<int> dist(pieces_.size(), -1);
-    std::queue<int> todo;
-    dist[goal] = 0;
-    todo.push(goal);
-    while (!todo.empty()) {  // backwards from the goal
-      const int at = todo.front();
-      todo.pop();
-      for (const Edge& e : edges_)
-        if (e.to == at && dist[e.from] < 0) {
-          dist[e.from] = dist[at] + 1;
-          todo.push(e.from);
-        }
-    }
-    if (dist[from] <= 0) return false;
-    bool found = false;
-    for (const Edge& e : edges_) {
-      if (e.from != from || dist[e.to] != dist[from] - 1) continue;
-      if (!found || std::fabs(e.x - x) < std::fabs(out.x - x)) out = e;
-      found = true;
-    }
-    return found;
-  }
-
-  float FloorY(int piece) const { return piece < 0 ? 0.0f : pieces_[piece].y; }
-
- private:
-  void Tick() {
-    FakeTime() += kStep;
-    NextFrame();
-    Update(sim_->clock);
-  }
-
-  // Where moves start: near the floor's ends (not so near that a hunter who stops a little
-  // late walks off) and every 0.15 in between.
-  static std::vector<float> Spots(const Piece& s) {
-    std::vector<float> xs;
-    for (float d : {0.05f, 0.1f, 0.15f}) {
-      if (s.x0 + d <= s.x1 - 0.05f) xs.push_back(s.x0 + d);
-      if (s.x1 - d >= s.x0 + 0.05f) xs.push_back(s.x1 - d);
-    }
-    if (xs.empty()) xs.push_back((s.x0 + s.x1) / 2);
-    for (float x = s.x0 + 0.2f; x < s.x1 - 0.15f; x += 0.15f) xs.push_back(x);
-    return xs;
-  }
-
-  // The player update's walking and jumping, on the scratch level; the floor it ends on.
-  int Play(int from, float x, const Move& m) {
-    GameState& gs = *sim_;
-    Actor& p = gs.player;
-    p.pos = Vec2(x, pieces_[from].y + 0.05f);
-    p.vel = Vec2(0, 0);
-    p.accel = Vec2(0, 0);
-    gs.headBumped = 0;
-    gs.controlLock = 0;
-    for (int frame = 0; frame < kStepsPerSecond / 2; ++frame) {
-      Tick();
-      StepActor(gs, p);
-    }
-    if (FloorUnder(p.pos) != from) return -1;
-    double jumpedAt = -100.0;
-    bool airborne = false;
-    const float deadly = gs.pitIsDeadly ? -0.5f : -1.0f;
-    for (int frame = 0; frame < 4 * kStepsPerSecond; ++frame) {
-      Tick();
-      const double now = Time(gs.clock);
-      const bool held = frame < m.runUp + m.holdFrames;
-      if (m.jump && frame == m.runUp && p.vel.y == 0 && !gs.headBumped) {
-        p.vel.y = JUMP_VELOCITY;
-        jumpedAt = now;
-      }
-      if (held) {
-        const bool air = now >= jumpedAt + AIR_CONTROL_AFTER && (p.vel.y != 0 || gs.headBumped);
-        if (air) {
-          if (p.vel.x * m.dir < 0) p.vel.x *= AIR_REVERSAL;
-        } else {
-          p.vel.x = std::fmax(-WALK_LIMIT, std::fmin(WALK_LIMIT, p.vel.x + m.dir * WALK_ACCEL));
-        }
-      }
-      StepActor(gs, p);
-      if (p.pos.y < deadly) return -1;
-      if (p.vel.y != 0) airborne = true;
-      if (airborne && p.vel.y == 0 && frame > m.runUp + 4) {
-        const int under = FloorUnder(p.pos);
-        if (under >= 0 && (under != from || !held)) return under;
-      }
-    }
-    return -1;
-  }
-
-  std::unique_ptr<GameState> sim_;
-  std::vector<Piece> pieces_;
-  std::vector<Edge> edges_;
-};
+constexpr float kArrive = ROUTE_ARRIVE;  // how near a spot counts as standing on it
 
 // What the script saw on its way.
 struct Log {
@@ -310,7 +123,7 @@ class PlaythroughTest : public gm_test::ShippedMapsTest, public ::testing::WithP
   void OnLevelLoaded(const std::string& map) {
     ++log_.levelsLoaded;
     log_.maps.push_back(map);
-    planner_.Build(map);
+    BuildRoutes(planner_, map);
     move_ = -1;
   }
 
@@ -403,13 +216,13 @@ class PlaythroughTest : public gm_test::ShippedMapsTest, public ::testing::WithP
       goal = ActorAt(first(gs.npcs))->pos;
       goal.y += 0.005f;
     }
-    const int here = planner_.FloorUnder(p.pos);
-    const int target = planner_.FloorUnder(goal);
+    const int here = FloorUnder(planner_, p.pos);
+    const int target = FloorUnder(planner_, goal);
     // Stuck (standing on a ledge's far margin against its own wall, say): hop towards the goal.
     if (Stuck() || here < 0 || target < 0) {
       hops_ += 1;
       const int toward = goal.x > p.pos.x ? 1 : -1;
-      edge_ = Edge{here, p.pos.x, Move{hops_ % 2 ? toward : -toward, 0, true, 40}, -1};
+      edge_ = RouteEdge{here, p.pos.x, RouteMove{hops_ % 2 ? toward : -toward, 0, true, 40}, -1};
       move_ = 0;
       stuckSince_ = frame_;
       stuckAt_ = p.pos;
@@ -423,8 +236,8 @@ class PlaythroughTest : public gm_test::ShippedMapsTest, public ::testing::WithP
         Keys(0, true, false);
       return;
     }
-    Edge e;
-    const bool planned = planner_.FirstMove(here, target, p.pos.x, e);
+    RouteEdge e;
+    const bool planned = FirstMove(planner_, here, target, p.pos.x, e);
     if (!planned) {
       Keys(goal.x > p.pos.x ? 1 : -1, false, fire);
       return;
@@ -437,12 +250,12 @@ class PlaythroughTest : public gm_test::ShippedMapsTest, public ::testing::WithP
   }
 
   void RunMove() {
-    const Move& m = edge_.move;
+    const RouteMove& m = edge_.move;
     const Actor& p = gs_->player;
     const bool held = move_ < m.runUp + m.holdFrames;
     Keys(held ? m.dir : 0, m.jump && move_ == m.runUp, false);
     ++move_;
-    if (move_ > m.runUp + 4 && p.vel.y == 0 && (!held || planner_.FloorUnder(p.pos) == edge_.to))
+    if (move_ > m.runUp + 4 && p.vel.y == 0 && (!held || FloorUnder(planner_, p.pos) == edge_.to))
       move_ = -1;  // landed: plan again from here
     if (move_ > 4 * kStepsPerSecond) move_ = -1;
   }
@@ -480,8 +293,8 @@ class PlaythroughTest : public gm_test::ShippedMapsTest, public ::testing::WithP
   KeyTable keys_;
   bool pad_ = false;
   PadState padState_;
-  Planner planner_;
-  Edge edge_{};
+  RoutePlanner planner_;
+  RouteEdge edge_{};
   int move_ = -1;
   int frame_ = 0;
   int hops_ = 0;
@@ -505,7 +318,7 @@ TEST_P(PlaythroughTest, FromTheFirstMapToVexilsDeath) {
   demo.clockSteps = WorldTimeSteps(gs);
   StartHuntInput(&demo, nullptr);
   log_.maps.push_back("data/maps/untitled.eff");
-  planner_.Build("data/maps/untitled.eff");
+  BuildRoutes(planner_, "data/maps/untitled.eff");
 
   int frames = 0;
   int dialogsFinished = 0;
