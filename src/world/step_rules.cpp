@@ -6,6 +6,7 @@
 #include "engine/clock.h"
 #include "world/actor.h"
 #include "world/game_state.h"
+#include "world/player.h"
 
 namespace {
 
@@ -78,4 +79,11 @@ void StepNoticeFades(GameState& gs) {
     if (!(gs.lifeLostFade > 0.0f)) gs.lifeLostFade = 0.0f;
   }
   StepFade(gs.gameOverFade, gs.gameOver, dt);
+}
+
+bool MapJumpInReach(const GameState& gs) {
+  const Actor& p = gs.player;
+  const MapJump& mj = gs.mapJump;
+  return !mj.fileName.empty() && p.vel.y == 0.0f && std::fabs(p.pos.x - mj.pos.x) < MAP_JUMP_REACH &&
+         std::fabs(p.pos.y - mj.pos.y) < MAP_JUMP_REACH;
 }

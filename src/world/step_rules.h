@@ -10,6 +10,9 @@
 //   UpdateNpc(gs, a)     a character's frame: the "SI_TRV" one (kind 11) rises one unit per
 //                        second once the dialog is finished, until y reaches 10, and its rising
 //                        starts the boss fight.
+//   MapJumpInReach(gs)   the hunter stands where jumping takes the map jump: the level has one
+//                        and he is within its reach (MAP_JUMP_REACH) in x and in y, on the
+//                        ground. The door shows it, so a player can find the spot.
 //   StepNoticeFades(gs)  the fades of the notices drawn over the world: the pause menu and "Game
 //                        Over" move 3.86 per second towards 1 while their flag is set and
 //                        towards 0 while it is clear; the lives notice falls 0.3 per second to 0.
@@ -25,4 +28,5 @@ constexpr int POWERUP_GONE = 2;
 
 int PowerUpStep(GameState& gs, PowerUp& p);
 void UpdateNpc(GameState& gs, Actor& a);
+bool MapJumpInReach(const GameState& gs);
 void StepNoticeFades(GameState& gs);
