@@ -6,6 +6,7 @@
 #include "platform/render.h"
 #include "view/draw_actor.h"
 #include "view/draw_dialog.h"
+#include "view/draw_door.h"
 #include "view/draw_hud.h"
 #include "view/draw_powerup.h"
 #include "world/entities.h"
@@ -34,6 +35,7 @@ void DrawWorld(GameState& gs, const FrameHooks& hooks) {
   glDisable(GL_LIGHTING);
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, gs.spriteTexture);
+  DrawDoorGlow(gs);
   DrawPlayer(gs);
   forEach(gs.powerUps, [](void* data) { DrawPowerUp(*static_cast<PowerUp*>(data)); });
   DrawList(gs, gs.zombies);

@@ -30,7 +30,8 @@ namespace {
 // from the bottom. Only the band that the player and the bars are cut from (s 0.375 to 0.625,
 // t 0.25 to 0.625) is opaque, so the HUD's other tiles leave the bars' pixels alone, and the
 // column the first zombie and the "SI_TRV" portrait are cut from (s 0.875 to 1, t 0.5 to 0.75).
-std::uint32_t MakeAtlas() {
+// With `puff`, the soft puff the door's glow is cut from (s 0.25 to 0.5, t 0.75 to 1) too.
+std::uint32_t MakeAtlas(bool puff = false) {
   constexpr int kSize = 256;
   std::vector<unsigned char> texels(kSize * kSize * 4);
   for (int y = 0; y < kSize; ++y) {
@@ -42,7 +43,8 @@ std::uint32_t MakeAtlas() {
       p[2] = 200;
       const bool band = i >= 12 && i < 20 && j >= 8 && j < 20;
       const bool portrait = i >= 28 && j >= 16 && j < 24;
-      p[3] = band || portrait ? 255 : 0;
+      const bool puffCell = puff && i >= 8 && i < 16 && j >= 24;
+      p[3] = band || portrait || puffCell ? 255 : 0;
     }
   }
   GLuint tex = 0;
@@ -246,6 +248,42 @@ TEST_F(HuntFrame, ExplosionGlowAndSleepingZombies) {
   Draw();
   EXPECT_COLOUR(At(419, 207), 230, 135, 166, 4);
   Finish();
+}
+
+// The map jump's door glows while the hunter stands where a jump takes him through: within 0.05
+// of it both ways, on the ground, on a level that has a map jump; otherwise nothing shows there.
+TEST_F(HuntFrame, DoorGlowsWhileTheHunterStandsWithinReach) {
+  glDeleteTextures(1, &atlas_);
+  atlas_ = MakeAtlas(true);
+  gs_->spriteTexture = atlas_;
+  struct Case {
+    const char* what;
+    float doorX;
+    float fallSpeed;
+    const char* file;
+    bool glows;
+  };
+  const Case cases[] = {
+      {"standing at the door", 0.0f, 0.0f, "next.eff", true},
+      {"0.04 beside it", 0.04f, 0.0f, "next.eff", true},
+      {"0.06 beside it", 0.06f, 0.0f, "next.eff", false},
+      {"in the air", 0.0f, -0.3f, "next.eff", false},
+      {"a level without a map jump", 0.0f, 0.0f, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gs_->mapJump.fileName = c.file;
+    gs_->mapJump.pos = Vec2(c.doorX, 0.005f);
+    gs_->player.vel = Vec2(0.0f, c.fallSpeed);
+    Draw();
+    // Right of the hunter's sprite, level with the middle of the door, over the black floor.
+    const Colour glow = At(372, 196);
+    if (c.glows)
+      EXPECT_GT(glow.r, 40);
+    else
+      EXPECT_COLOUR(glow, 0, 0, 0, 0);
+    Finish();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// The door's glow while the hunter stands within the map jump's reach.
+#include "view/draw_door.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "world/step_rules.h"
+#include "world/game_state.h"
+
+namespace {
+
+constexpr float kHalf = 0.2f;      // the door prop is 0.3 wide; the glow spills past it
+constexpr float kLift = 0.15f;     // centred on the door, which stands on the map jump's floor
+constexpr float kDepth = -0.19f;   // just in front of the door, behind the actors
+constexpr float kTilt = 5.0f;      // faces the viewer, as the sprites do
+
+}  // namespace
+
+void DrawDoorGlow(GameState& gs) {
+  if (!MapJumpInReach(gs)) return;
+  // A slow throb catches the eye where a steady light would pass for part of the wall.
+  const float alpha = 0.7f + 0.25f * static_cast<float>(std::sin(gs.clock.now * 5.0));
+  glPushMatrix();
+  glTranslatef(gs.mapJump.pos.x, gs.mapJump.pos.y + kLift, kDepth);
+  glRotatef(kTilt, -1.0f, 0.0f, 0.0f);
+  glDepthMask(GL_FALSE);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  glColor4f(1.0f, 0.8f, 0.35f, alpha);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0.25f, 0.75f);
+  glVertex3f(-kHalf, -kHalf, 0.0f);
+  glTexCoord2f(0.5f, 0.75f);
+  glVertex3f(kHalf, -kHalf, 0.0f);
+  glTexCoord2f(0.5f, 1.0f);
+  glVertex3f(kHalf, kHalf, 0.0f);
+  glTexCoord2f(0.25f, 1.0f);
+  glVertex3f(-kHalf, kHalf, 0.0f);
+  glEnd();
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_TRUE);
+  glPopMatrix();
+}
