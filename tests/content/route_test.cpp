@@ -217,12 +217,11 @@ TEST_F(RouteTest, EveryMapLeadsFromItsStartToItsGoalWithoutTraps) {
     Load(map);
     const int start = FloorUnder(gs_->player.pos);
     ASSERT_GE(start, 0);
-    // The goal: the map jump, or on the last map the Reverend, whose dialog starts the fight.
+    // The goal: the map jump, or on the last map the Reverend's dialog, which starts the fight.
     Vec2 goalPos = gs_->mapJump.pos;
     if (gs_->mapJump.fileName.empty()) {
-      ASSERT_GT(count(gs_->npcs), 0u);
-      goalPos = ActorAt(first(gs_->npcs))->pos;
-      goalPos.y += 0.005f;
+      ASSERT_GT(gs_->dialog.lineCount, 0);
+      goalPos = Vec2(gs_->dialog.pos.x, gs_->dialog.pos.y + 0.005f);
     }
     const int goal = FloorUnder(goalPos);
     ASSERT_GE(goal, 0);

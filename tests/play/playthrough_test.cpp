@@ -210,11 +210,11 @@ class PlaythroughTest : public gm_test::ShippedMapsTest, public ::testing::WithP
       Fight();
       return;
     }
+    // The goal: the door, or on the last map the spot whose dialog starts the fight.
     Vec2 goal = gs.mapJump.pos;
     if (gs.mapJump.fileName.empty()) {
-      if (count(gs.npcs) == 0) return;
-      goal = ActorAt(first(gs.npcs))->pos;
-      goal.y += 0.005f;
+      if (gs.dialog.lineCount <= 0) return;
+      goal = Vec2(gs.dialog.pos.x, gs.dialog.pos.y + 0.005f);
     }
     const int here = FloorUnder(planner_, p.pos);
     const int target = FloorUnder(planner_, goal);

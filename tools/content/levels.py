@@ -16,6 +16,8 @@ CELL = 0.1
 FRONT_Z = 0.12    # front faces of solid ground, a little in front of the actors' plane
 BACK_Z = -0.3     # the back wall behind the play area
 BORDER = 14       # cells of rock around the grid in the background model only
+FRAME_MARGIN = 0.25  # solid ground the camera may show beyond the rooms
+HUD_COVER = 0.2     # the bottom of the view that the HUD panel hides
 
 SOLID = {"#": "brick", "@": "rock", "%": "earth", "=": "plank", "o": "ossuary", "c": "chapel"}
 PROPS = {"t": "tomb", "+": "cross", "i": "candles", "w": "window"}
@@ -264,15 +266,31 @@ def check_zone_floor(lay, c, r, rx, letter):
 
 
 def camera_limits(lay):
-    """Keeps a 4:3 view (about 0.97 by 0.73 units either side at the game's camera distance)
-    inside the grid; the background model's rock border covers wider windows."""
+    """Frames the rooms: a 4:3 view (about 0.97 by 0.73 units either side at the game's camera
+    distance) may show at most FRAME_MARGIN of solid ground beyond the open cells, so the view
+    follows the hunter through the rooms instead of showing the rock around them. Where the open
+    part is smaller than the view, the view stays centred on it."""
     center = float(lay.header.get("center", "10"))
-    x0, x1 = 0.0, lay.cols * CELL
-    y0, y1 = lay.bottom(), lay.bottom() + lay.rows * CELL
     lift = center / 100.0
-    bottom = y0 + 0.73 + lift
-    top = y1 - 0.73 + lift
-    return {"limit_left": x0 + 1.0, "limit_right": x1 - 1.0, "limit_top": max(top, bottom),
+    # On a map with a deadly pit, the pits below the ground (y = 0) are no rooms: the view shows
+    # their mouths, not their depths.
+    pit = lay.header.get("pit", "no").lower() == "yes"
+    open_cells = [(c, r) for r in range(lay.rows) for c in range(lay.cols)
+                  if not lay.solid(c, r) and not (pit and lay.cell_y(r) + CELL <= 0.0)]
+    x0 = min(c for c, _ in open_cells) * CELL - FRAME_MARGIN
+    x1 = (max(c for c, _ in open_cells) + 1) * CELL + FRAME_MARGIN
+    y0 = lay.cell_y(max(r for _, r in open_cells)) - FRAME_MARGIN - HUD_COVER
+    y1 = lay.cell_y(min(r for _, r in open_cells)) + CELL + FRAME_MARGIN
+    # never past the grid itself
+    x0, x1 = max(x0, 0.0), min(x1, lay.cols * CELL)
+    y0, y1 = max(y0, lay.bottom()), min(y1, lay.bottom() + lay.rows * CELL)
+    left, right = x0 + 0.97, x1 - 0.97
+    if left > right:
+        left = right = (x0 + x1) / 2
+    bottom, top = y0 + 0.73 + lift, y1 - 0.73 + lift
+    if bottom > top:
+        bottom = top = (y0 + y1) / 2 + lift
+    return {"limit_left": left, "limit_right": right, "limit_top": top,
             "limit_bottom": bottom, "center": center}
 
 
