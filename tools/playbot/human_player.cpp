@@ -1,15 +1,13 @@
 // The human-like test player: a glance at the screen, a late reaction, imprecise fingers.
 #include "playbot/human_player.h"
 
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "data/named_list.h"
+#include "engine/keys.h"
 #include "world/actor.h"
-#include "world/draw_rules.h"
+#include "world/step_rules.h"
 #include "world/entities.h"
 #include "world/game_state.h"
 
@@ -62,10 +60,10 @@ void Want(HumanPlayer& hp, int key, bool down) {
 }
 
 void Hold(HumanPlayer& hp, int dir, bool up, bool fire) {
-  Want(hp, GLFW_KEY_LEFT, dir < 0);
-  Want(hp, GLFW_KEY_RIGHT, dir > 0);
-  Want(hp, GLFW_KEY_UP, up);
-  Want(hp, GLFW_KEY_SPACE, fire);
+  Want(hp, KEY_LEFT, dir < 0);
+  Want(hp, KEY_RIGHT, dir > 0);
+  Want(hp, KEY_UP, up);
+  Want(hp, KEY_SPACE, fire);
 }
 
 void PressDue(HumanPlayer& hp) {
