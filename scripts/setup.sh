@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev libpng-dev libstb-dev
+  zlib1g-dev libdeflate-dev libpng-dev libstb-dev libspng-dev
   libglfw3-dev libgl-dev libglu1-mesa-dev libfreetype-dev libsdl2-mixer-dev
   ttf-bitstream-vera fonts-blankenburg
   xvfb xauth xdotool imagemagick sox libsox-fmt-all vorbis-tools python3-pil python3-numpy

@@ -40,12 +40,17 @@ void ConvertIndexed(const RowSource& s, const uint8_t* src, uint8_t* dst, uint32
   if (s.bitDepth == 8) {
     uint32_t x = 0;
 #if defined(__SSE2__)
-    // Four table words per 16-byte store: one store per pixel is what held this loop back.
+    // Four table words per 16-byte store, put together in registers: gathering them through
+    // a stack copy stalls every store on a failed store-to-load forward.
+    auto word = [&s](uint8_t v) {
+      uint32_t w;
+      std::memcpy(&w, s.lut[v], 4);
+      return _mm_cvtsi32_si128(int(w));
+    };
     for (; x + 4 <= count; x += 4) {
-      uint32_t w[4];
-      for (int k = 0; k < 4; ++k) std::memcpy(&w[k], s.lut[src[x + k]], 4);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * x),
-                       _mm_set_epi32(int(w[3]), int(w[2]), int(w[1]), int(w[0])));
+      const __m128i low = _mm_unpacklo_epi32(word(src[x]), word(src[x + 1]));
+      const __m128i high = _mm_unpacklo_epi32(word(src[x + 2]), word(src[x + 3]));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * x), _mm_unpacklo_epi64(low, high));
     }
 #endif
     for (; x < count; ++x) std::memcpy(dst + 4 * x, s.lut[src[x]], 4);

@@ -1,10 +1,11 @@
 // PNG chunk reading and header parsing: everything before the pixels, including the inflate.
 #include "engine/png.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -125,6 +126,22 @@ bool ReadTransparency(PngDecoder& png) {
   }
 }
 
+struct Free {
+  void operator()(uint8_t* p) const { std::free(p); }
+};
+
+// One decompressor per thread, made on first use: allocating its tables for every picture
+// costs more than inflating a small icon.
+struct DecompressorFree {
+  void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+
+libdeflate_decompressor* Decompressor() {
+  thread_local std::unique_ptr<libdeflate_decompressor, DecompressorFree> d(
+      libdeflate_alloc_decompressor());
+  return d.get();
+}
+
 // Joins the IDAT payloads and inflates them in one call into a buffer that must end up exactly
 // as large as the passes need.
 bool InflateImage(PngDecoder& png) {
@@ -141,26 +158,39 @@ bool InflateImage(PngDecoder& png) {
   if (expected == 0 || expected > idatSize * kMaxInflateRatio) return false;
   if (expected > 0xFFFFFFFFu) return false;  // cannot happen under PNG_MAX_SIDE; kept as a guard
 
+  // One IDAT (the usual case for small files) is inflated where it lies; several are joined.
   // Chunk payloads all lie inside the file, so idatSize is below fileSize and fits 32 bits.
-  uint8_t* idat = static_cast<uint8_t*>(std::malloc(size_t(idatSize)));
-  if (!idat) return false;
-  uint8_t* at = idat;
+  const uint8_t* single = nullptr;
+  uint32_t idatCount = 0;
   for (const PngChunk& chunk : png.chunks) {
-    if (!IsType(chunk, "IDAT")) continue;
-    std::memcpy(at, chunk.data, chunk.length);
-    at += chunk.length;
+    if (IsType(chunk, "IDAT") && chunk.length > 0) {
+      single = chunk.data;
+      ++idatCount;
+    }
+  }
+  std::unique_ptr<uint8_t, Free> joined;
+  const uint8_t* idat = single;
+  if (idatCount > 1) {
+    joined.reset(static_cast<uint8_t*>(std::malloc(size_t(idatSize))));
+    if (!joined) return false;
+    uint8_t* at = joined.get();
+    for (const PngChunk& chunk : png.chunks) {
+      if (!IsType(chunk, "IDAT")) continue;
+      std::memcpy(at, chunk.data, chunk.length);
+      at += chunk.length;
+    }
+    idat = joined.get();
   }
 
-  // Room for 1.2 times the expected size (plus slack) lets a stream that inflates to too much
-  // show itself as a wrong size rather than a full buffer; round(expected * 1.2 + 12) exactly.
-  const uint64_t capacity = (expected * 12 + 125) / 10;
-  uint8_t* inflated = PngAllocate(size_t(capacity));
+  // Exactly the expected size: libdeflate refuses a stream that ends short of it or runs past
+  // it, and checks the stream's Adler-32, so a success is the whole image and nothing else.
+  uint8_t* inflated = PngAllocate(size_t(expected));
   bool ok = false;
   if (inflated) {
-    uLongf outSize = uLongf(capacity);
-    ok = uncompress(inflated, &outSize, idat, uLong(idatSize)) == Z_OK && outSize == expected;
+    libdeflate_decompressor* d = Decompressor();
+    ok = d && libdeflate_zlib_decompress(d, idat, size_t(idatSize), inflated, size_t(expected),
+                                         nullptr) == LIBDEFLATE_SUCCESS;
   }
-  std::free(idat);
   if (!ok) {
     std::free(inflated);
     return false;
@@ -211,8 +241,8 @@ int PngReadChunk(PngDecoder& png, PngChunk& chunk) {
   const uint64_t end = uint64_t(png.readOffset) + chunk.length + 12;
   if (end > png.fileSize) return 0;
   chunk.crc = ReadBe32(chunk.data + chunk.length);
-  uLong crc = crc32(0, at + 4, 4);
-  crc = crc32(crc, chunk.data, chunk.length);
+  // Type and payload are contiguous, so one pass covers both.
+  const uint32_t crc = libdeflate_crc32(0, at + 4, size_t(chunk.length) + 4);
   png.readOffset = uint32_t(end);
   return crc == chunk.crc ? -1 : 0;
 }
