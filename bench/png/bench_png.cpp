@@ -1,9 +1,10 @@
-// Decodes each benchmark image to RGBA8 with our decoder, libpng and stb_image, plus zlib's
-// uncompress alone on the same image data, and prints our time as a ratio of libpng's.
+// Decodes each benchmark image to RGBA8 with our decoder, libpng, stb_image and libspng, plus
+// libdeflate's inflate alone on the same image data, and prints our time as a ratio of each.
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <png.h>
+#include <spng.h>
 #include <stb_image.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -128,19 +129,47 @@ void BM_Stb(benchmark::State& state, const BenchImage* image) {
   }
 }
 
-// The floor for any decoder that inflates with zlib: the inflate alone, buffer made beforehand.
-void BM_Uncompress(benchmark::State& state, const BenchImage* image) {
-  std::vector<uint8_t> out(size_t(image->inflatedSize) + 1);
+void BM_Spng(benchmark::State& state, const BenchImage* image) {
   for (auto _ : state) {
-    uLongf size = uLongf(out.size());
-    if (uncompress(out.data(), &size, image->idat.data(), uLong(image->idat.size())) != Z_OK) {
-      state.SkipWithError("uncompress failed");
+    spng_ctx* ctx = spng_ctx_new(0);
+    size_t size = 0;
+    uint8_t* pixels = nullptr;
+    if (ctx && spng_set_png_buffer(ctx, image->file.data(), image->file.size()) == 0 &&
+        spng_decoded_image_size(ctx, SPNG_FMT_RGBA8, &size) == 0) {
+      pixels = static_cast<uint8_t*>(std::malloc(size));
+      if (pixels && spng_decode_image(ctx, pixels, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0) {
+        std::free(pixels);
+        pixels = nullptr;
+      }
     }
-    benchmark::DoNotOptimize(out.data());
+    spng_ctx_free(ctx);
+    if (!pixels) state.SkipWithError("libspng failed");
+    benchmark::DoNotOptimize(pixels);
+    std::free(pixels);
   }
 }
 
-const char* const kDecoders[] = {"ours", "libpng", "stb_image", "uncompress"};
+// The floor for our decoder: libdeflate's inflate of the same data alone, into a buffer made
+// beforehand, with a decompressor made beforehand (ours keeps one per thread).
+void BM_Inflate(benchmark::State& state, const BenchImage* image) {
+  std::vector<uint8_t> out(image->inflatedSize);
+  libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+  for (auto _ : state) {
+    if (libdeflate_zlib_decompress(d, image->idat.data(), image->idat.size(), out.data(),
+                                   out.size(), nullptr) != LIBDEFLATE_SUCCESS) {
+      state.SkipWithError("inflate failed");
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  libdeflate_free_decompressor(d);
+}
+
+struct Decoder {
+  const char* name;
+  void (*run)(benchmark::State&, const BenchImage*);
+};
+const Decoder kDecoders[] = {{"ours", BM_Ours},      {"libpng", BM_Libpng}, {"stb_image", BM_Stb},
+                             {"libspng", BM_Spng}, {"inflate", BM_Inflate}};
 
 // Prints the usual console lines, then one table with every image's times and our ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -162,14 +191,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-48s %9s %9s %9s %9s %10s %10s\n", "image (best CPU ms per decode to RGBA8)", "ours",
-                "libpng", "stb", "inflate", "ours/png", "ours/infl");
+    std::printf("\nbest CPU ms per decode to RGBA8, and ours as a ratio of each\n");
+    std::printf("%-46s %8s %8s %8s %8s %8s %8s %8s %8s %8s\n", "image", "ours", "libpng", "stb",
+                "spng", "inflate", "/libpng", "/stb", "/spng", "/inflate");
+    auto ratio = [](double ours, double other) { return other > 0 ? ours / other : 0.0; };
     for (const BenchImage& image : Images()) {
       auto& t = times_[image.name];
-      const double ours = t["ours"], png = t["libpng"], inflate = t["uncompress"];
-      std::printf("%-48s %9.3f %9.3f %9.3f %9.3f %10.2f %10.2f\n", image.name.c_str(), ours, png,
-                  t["stb_image"], inflate, png > 0 ? ours / png : 0.0,
-                  inflate > 0 ? ours / inflate : 0.0);
+      const double ours = t["ours"];
+      std::printf("%-46s %8.3f %8.3f %8.3f %8.3f %8.3f %8.2f %8.2f %8.2f %8.2f\n",
+                  image.name.c_str(), ours, t["libpng"], t["stb_image"], t["libspng"],
+                  t["inflate"], ratio(ours, t["libpng"]), ratio(ours, t["stb_image"]),
+                  ratio(ours, t["libspng"]), ratio(ours, t["inflate"]));
     }
   }
 
@@ -201,11 +233,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const BenchImage& image : Images()) {
-    const BenchImage* p = &image;
-    benchmark::RegisterBenchmark((std::string(kDecoders[0]) + "/" + image.name).c_str(), BM_Ours, p);
-    benchmark::RegisterBenchmark((std::string(kDecoders[1]) + "/" + image.name).c_str(), BM_Libpng, p);
-    benchmark::RegisterBenchmark((std::string(kDecoders[2]) + "/" + image.name).c_str(), BM_Stb, p);
-    benchmark::RegisterBenchmark((std::string(kDecoders[3]) + "/" + image.name).c_str(), BM_Uncompress, p);
+    for (const Decoder& decoder : kDecoders) {
+      benchmark::RegisterBenchmark((std::string(decoder.name) + "/" + image.name).c_str(),
+                                   decoder.run, &image);
+    }
   }
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
