@@ -142,6 +142,16 @@ Bytes Appended(Bytes file, const Bytes& tail) {
   return file;
 }
 
+// A file whose image data is `streams` as given, one IDAT each, already compressed.
+Bytes WithIdats(const PngHeader& h, const std::vector<Bytes>& streams) {
+  Bytes out = PngSignature();
+  auto add = [&out](const Bytes& b) { out.insert(out.end(), b.begin(), b.end()); };
+  add(PngChunkBytes("IHDR", IhdrPayload(h)));
+  for (const Bytes& s : streams) add(PngChunkBytes("IDAT", s));
+  add(PngChunkBytes("IEND", {}));
+  return out;
+}
+
 TEST(PngDecode, RejectsBrokenFiles) {
   const Bytes good = Rgba2x2();
   PngHeader h;
@@ -182,6 +192,14 @@ TEST(PngDecode, RejectsBrokenFiles) {
   grey.colourType = 0;
   PngHeader rgb = h;
   rgb.colourType = 2;
+  // The zlib stream of the good image, split, spoilt in its Adler-32, or cut before it.
+  const Bytes stream = Deflate(raw);
+  const size_t half = stream.size() / 2;
+  const Bytes head(stream.begin(), stream.begin() + long(half));
+  const Bytes tail(stream.begin() + long(half), stream.end());
+  Bytes badAdler = stream;
+  badAdler.back() ^= 1;
+  const Bytes noAdler(stream.begin(), stream.end() - 4);
 
   struct Case {
     const char* name;
@@ -196,6 +214,10 @@ TEST(PngDecode, RejectsBrokenFiles) {
       {"grey tRNS", MakePng(grey, {0, 0, 0, 0, 0, 0}, {PngChunkBytes("tRNS", {0, 0})})},
       {"RGB tRNS", MakePng(rgb, Bytes(14, 0), {PngChunkBytes("tRNS", Bytes(6, 0))})},
       {"filter type 4", MakePng(h, {0, 1, 2, 3, 4, 5, 6, 7, 8, 4, 1, 2, 3, 4, 5, 6, 7, 8})},
+      {"stream over two IDATs", WithIdats(h, {head, tail})},
+      {"stream over three IDATs, one empty", WithIdats(h, {head, {}, tail})},
+      {"empty IDAT before the stream", WithIdats(h, {{}, stream})},
+      {"bytes after the stream's end", WithIdats(h, {stream, {0, 0}})},
   };
   for (const Case& c : controls) {
     SCOPED_TRACE(c.name);
@@ -243,6 +265,11 @@ TEST(PngDecode, RejectsBrokenFiles) {
       {"filter type 5", MakePng(h, {0, 1, 2, 3, 4, 5, 6, 7, 8, 5, 1, 2, 3, 4, 5, 6, 7, 8})},
       {"inflated data one byte short", MakePng(h, Bytes(17, 0))},
       {"inflated data one byte long", MakePng(h, Bytes(19, 0))},
+      {"Adler-32 wrong", WithIdats(h, {badAdler})},
+      {"Adler-32 wrong over two IDATs", WithIdats(h, {head, Bytes(tail.begin(), tail.end() - 1),
+                                                      {uint8_t(badAdler.back())}})},
+      {"stream cut before its Adler-32", WithIdats(h, {noAdler})},
+      {"stream's second half missing", WithIdats(h, {head})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
