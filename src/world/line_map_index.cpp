@@ -50,6 +50,7 @@ void Build(LineMapIndex& index, const GameState& gs) {
     if (pass == 1) {
       for (std::int32_t c = 0; c < index.columns; ++c) index.start[c + 1] += index.start[c];
       index.entries.assign(static_cast<size_t>(index.start.back()), 0);
+      index.opens.assign(index.entries.size(), 0);
       fill.assign(index.start.begin(), index.start.end() - 1);
     }
     for (std::int32_t i = 0; i < gs.segmentCount; ++i) {
@@ -58,8 +59,12 @@ void Build(LineMapIndex& index, const GameState& gs) {
       const std::int32_t c0 = Column(index, std::min(s.x0, s.x1));
       const std::int32_t c1 = Column(index, std::max(s.x0, s.x1));
       for (std::int32_t c = c0; c <= c1; ++c) {
-        if (pass == 0) ++index.start[c + 1];
-        else index.entries[fill[c]++] = i;
+        if (pass == 0) {
+          ++index.start[c + 1];
+          continue;
+        }
+        index.opens[fill[c]] = c == c0;
+        index.entries[fill[c]++] = i;
       }
     }
   }
@@ -76,12 +81,18 @@ bool IndexedSegments(GameState& gs, float lo, float hi, std::vector<std::int32_t
   if (index.columns == 0) return true;
   const std::int32_t c0 = Column(index, lo), c1 = Column(index, hi);
   if (c1 - c0 >= kMaxColumnsPerQuery) return false;
-  for (std::int32_t c = c0; c <= c1; ++c)
-    out.insert(out.end(), index.entries.begin() + index.start[c],
-               index.entries.begin() + index.start[c + 1]);
-  if (c1 > c0) {
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+  // The first column gives all its segments; each further one only those that start in it,
+  // the others being already in. Every run is ascending, and merging them keeps it so.
+  out.assign(index.entries.begin() + index.start[c0], index.entries.begin() + index.start[c0 + 1]);
+  for (std::int32_t c = c0 + 1; c <= c1; ++c) {
+    index.run.clear();
+    for (std::int32_t e = index.start[c]; e < index.start[c + 1]; ++e) {
+      if (index.opens[e]) index.run.push_back(index.entries[e]);
+    }
+    if (index.run.empty()) continue;
+    index.merged.resize(out.size() + index.run.size());
+    std::merge(out.begin(), out.end(), index.run.begin(), index.run.end(), index.merged.begin());
+    out.swap(index.merged);
   }
   return true;
 }

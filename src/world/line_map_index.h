@@ -7,6 +7,8 @@
 //                         [lo, hi]; returns false when the index cannot answer (far-out or
 //                         non-finite coordinates, or a range over too many columns), and then
 //                         the caller walks the whole array.
+// A query over several columns merges their ascending runs, each segment taken from its
+// leftmost column in the range only, so it costs time linear in what it returns.
 // The line map must change only through AddSegment, SortLineMap and FreeLineMap (they move
 // `segmentsVersion` on). Sloped segments are left out: they never stop anything.
 #pragma once
@@ -28,8 +30,10 @@ struct LineMapIndex {
   double columnWidth = 1.0;
   std::int32_t columns = 0;
   std::vector<std::int32_t> start;   // column c holds entries[start[c] .. start[c + 1])
-  std::vector<std::int32_t> entries;
+  std::vector<std::int32_t> entries;   // ascending within each column
+  std::vector<std::uint8_t> opens;     // per entry: the segment's leftmost column is this one
   std::vector<std::int32_t> candidates;  // scratch of one actor's query
+  std::vector<std::int32_t> run, merged;  // scratch of the merge
 };
 
 bool IndexedSegments(GameState& gs, float lo, float hi, std::vector<std::int32_t>& out);
