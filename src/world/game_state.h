@@ -24,6 +24,7 @@
 #include "world/line_map.h"
 #include "world/line_map_index.h"
 #include "world/world_settings.h"
+#include "world/zombie_crowd.h"
 
 struct MapJump {
   std::string fileName;       // "" = the level has no map jump
@@ -92,6 +93,7 @@ struct GameState {
   std::uint8_t skyEnabled = 0;
   std::uint8_t pitIsDeadly = 0;
   NamedList projectiles, effects, zombies, npcs, powerUps, bosses;
+  ZombieCrowd crowd;                  // the zombies by x during their thinking walk
   std::int32_t grenades = 0, grenadesPerPickup = 0, shells = 0, shellsPerPickup = 0;
   float grenadeReadyAt = 0.0f, shotgunReadyAt = 0.0f;
   std::int8_t lives = 0;

@@ -5,6 +5,7 @@
 #include "world/entities.h"
 #include "world/game_state.h"
 #include "world/physics.h"
+#include "world/zombie.h"
 
 void StepActors(GameState& gs, NamedList& list, CollideFn collide) {
   removeIf(list, [&gs, collide](void* data) {
@@ -20,7 +21,7 @@ void UpdateWorldWith(GameState& gs, CollideFn collide) {
   StepActors(gs, gs.projectiles, collide);
   StepActors(gs, gs.zombies, collide);
   // Velocities decided here are integrated in the next frame.
-  removeIf(gs.zombies, [&gs](void* data) { return ThinkZombie(gs, *static_cast<Actor*>(data)); });
+  ThinkZombies(gs);
   StepActors(gs, gs.effects, collide);
   StepActors(gs, gs.bosses, collide);
   removeIf(gs.bosses, [&gs](void* data) { return ThinkBoss(gs, *static_cast<Actor*>(data)); });

@@ -7,11 +7,13 @@
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "world/actor.h"
+#include "world/actor_rules.h"
 #include "world/effects.h"
 #include "world/entities.h"
 #include "world/game_state.h"
 #include "world/physics.h"
 #include "world/world_sounds.h"
+#include "world/zombie_crowd.h"
 
 namespace {
 
@@ -67,24 +69,39 @@ void Chase(GameState& gs, Actor& z, double now) {
     Bite(gs, z, now);
 }
 
-// Slows a zombie that walks into the back of another; only the first one ahead counts.
+// Slows a zombie that walks into the back of another; only the first one ahead counts. Inside
+// the thinking walk the zombies sorted by x answer; outside it every zombie is asked.
 void Crowd(GameState& gs, Actor& z) {
-  for (NamedNode* n = first(gs.zombies); n != endNode(gs.zombies); n = n->next) {
-    const Actor& w = *ActorAt(n);
-    const float dx = std::fabs(z.pos.x - w.pos.x), dy = std::fabs(z.pos.y - w.pos.y);
-    if (!(dy < 0.1f && dx > 0.02f && Sign(w.pos.x - z.pos.x) == Sign(z.vel.x))) continue;
-    if (dx < 0.04f) {
-      z.vel.x *= 0.1f;
-      return;
-    }
-    if (dx < 0.1f) {
-      z.vel.x *= 0.3f;
-      return;
+  float dx = 0.0f;
+  bool found = false;
+  if (CrowdLive(gs.crowd)) {
+    found = FirstCrowder(gs, z, dx);
+  } else {
+    for (NamedNode* n = first(gs.zombies); n != endNode(gs.zombies) && !found; n = n->next) {
+      const Actor& w = *ActorAt(n);
+      found = CrowdsAhead(z, w.pos.x, w.pos.y, dx);
     }
   }
+  if (found) z.vel.x *= dx < 0.04f ? 0.1f : 0.3f;
+}
+
+template <bool kSorted>
+void Think(GameState& gs) {
+  if (kSorted) BeginCrowd(gs);
+  removeIf(gs.zombies, [&gs](void* data) {
+    const Actor& z = *static_cast<Actor*>(data);
+    const int removed = ThinkZombie(gs, *static_cast<Actor*>(data));
+    if (kSorted) AfterThink(gs, z, removed != 0);
+    return removed;
+  });
+  if (kSorted) EndCrowd(gs);
 }
 
 }  // namespace
+
+void ThinkZombies(GameState& gs) { Think<true>(gs); }
+
+void ThinkZombiesPlain(GameState& gs) { Think<false>(gs); }
 
 Actor* AddBiteBlood(GameState& gs, const Actor& z) {
   Actor* d = AddActor(gs.projectiles);

@@ -5,6 +5,12 @@
 //                                  chasing, jumping, biting, falling, crowding); nonzero when the
 //                                  zombie leaves `zombies` at once (a deadly pit). ThinkZombie
 //                                  (actor_rules.h) hands the zombies' walk to it.
+//   ThinkZombies(gs)               the thinking walk: ThinkZombie over `zombies` in list order,
+//                                  removing the zombies it reports. The crowding checks of one
+//                                  walk share the zombies sorted by x once (zombie_crowd.h), so
+//                                  a crowd costs n log n instead of n squared.
+//   ThinkZombiesPlain(gs)          the same walk with every crowding check asking every zombie;
+//                                  kept as the reference the sorted one is held to.
 //   KillZombieByWeapon(gs, z)      death by blast or shotgun: gore, `life` 0, and one chance in
 //                                  two of a replacement beyond the player. A zombie already dead
 //                                  does not die again.
@@ -29,6 +35,8 @@ constexpr int ZOMBIE_CAP = 400;          // zombies beyond which no fall-out rep
 constexpr float ZOMBIE_REPLACE_OFFSET = 1.6f;
 
 int ZombieThink(GameState& gs, Actor& z);
+void ThinkZombies(GameState& gs);
+void ThinkZombiesPlain(GameState& gs);
 void KillZombieByWeapon(GameState& gs, Actor& z);
 int ZombieStepRules(GameState& gs, Actor& z, const ActorStep& step);
 void ZombieContact(GameState& gs, ActorStep& step);
