@@ -1,13 +1,17 @@
-// One world update with 400 zombies near the player, 2,000 projectiles and a 500-segment line
-// map: the plain collision loop (every segment, every probe) against the fast one. Both start
-// every iteration from the same snapshot of the scene; the first iteration of each checks that
-// they leave the world bit for bit the same. "of_16.7ms_frame" is the share of a 60 Hz frame.
+// One world update of a level-like scene: a 500-segment line map, zombies near the player and
+// projectiles in flight, at 100 to 6,400 zombies and 500 to 8,000 projectiles. The plain
+// collision loop (every segment, every probe) is the reference beside the indexed one. Every
+// sample gets its scene built from scratch outside the timing, so no run sees what an earlier
+// one added, moved or freed; before timing, each load is run once both ways on identical scenes
+// and the two worlds must come out bit for bit the same. "of_16.7ms_frame" is the share of a
+// 60 Hz frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/clock.h"
@@ -16,6 +20,7 @@
 #include "world/entities.h"
 #include "world/game_state.h"
 #include "world/line_map.h"
+#include "world/line_map_index.h"
 #include "world/physics.h"
 #include "world/world_update.h"
 
@@ -25,145 +30,150 @@ double gNow = 100.0;
 double FakeTimer() { return gNow; }
 constexpr double kFrame = 1.0 / 64.0;
 constexpr double kFrameBudget = 0.0167;
+constexpr int kSegments = 500;
+const int kZombieCounts[] = {100, 400, 1600, 6400};
+const int kProjectileCounts[] = {500, 2000, 8000};
 
-struct Scene {
-  GameState gs;
-  std::vector<Actor*> actors;    // every listed actor, in list order
-  std::vector<Actor> snapshot;   // their records at the start
-  Actor player;
-};
-
-void Grid(Scene& s) {
+void Grid(GameState& gs) {
   // A level-like line map: floors, ceilings and walls on a 0.05 grid over x -5..5, y -1..3,
   // with some sloped edges, like the diagonals a mesh's quads leave behind.
   auto at = [](double lo, double hi) { return std::floor((lo + Rnd() * (hi - lo)) * 20) / 20; };
   int tries = 0;
-  while (s.gs.segmentCount < 500 && ++tries < 100000) {
+  while (gs.segmentCount < kSegments && ++tries < 100000) {
     const double x = at(-5, 5), y = at(-1, 3), len = at(0.1, 1.5) + 0.05;
     const double shape = Rnd();
-    if (shape < 0.45) AddSegment(s.gs, Vec2(x, y), Vec2(x + len, y));
-    else if (shape < 0.9) AddSegment(s.gs, Vec2(x, y), Vec2(x, y + len));
-    else AddSegment(s.gs, Vec2(x, y), Vec2(x + len, y + len * 0.5));
+    if (shape < 0.45) AddSegment(gs, Vec2(x, y), Vec2(x + len, y));
+    else if (shape < 0.9) AddSegment(gs, Vec2(x, y), Vec2(x, y + len));
+    else AddSegment(gs, Vec2(x, y), Vec2(x + len, y + len * 0.5));
   }
-  SortLineMap(s.gs);
+  SortLineMap(gs);
 }
 
-Scene* MakeScene() {
-  SetSystemTimer(&FakeTimer);
-  Scene* s = new Scene();
+// The same scene for the same load every time: the timer and the random source start over.
+std::unique_ptr<GameState> MakeScene(int zombies, int projectiles) {
+  gNow = 100.0;
+  NextFrame();
+  auto gs = std::make_unique<GameState>();
   SeedRandom(42);
-  Grid(*s);
-  s->gs.player.pos = Vec2(0, 1);
-  for (int i = 0; i < 400; ++i) {
-    Actor* z = AddZombie(s->gs, static_cast<float>(Rnd() * 5.8 - 2.9),
+  Grid(*gs);
+  gs->player.pos = Vec2(0, 1);
+  for (int i = 0; i < zombies; ++i) {
+    Actor* z = AddZombie(*gs, static_cast<float>(Rnd() * 5.8 - 2.9),
                          static_cast<float>(Rnd() * 4 - 1));
     z->vel = Vec2(Rnd() * 0.2 - 0.1, 0);
   }
   const std::uint8_t kinds[] = {KIND_GRENADE, KIND_GIB, KIND_BLOOD_DROP, KIND_BLOOD_DROP,
                                 KIND_MISSILE_LEFT, KIND_MISSILE_RIGHT};
-  for (int i = 0; i < 2000; ++i) {
-    Actor* p = AddActor(s->gs.projectiles);
+  for (int i = 0; i < projectiles; ++i) {
+    Actor* p = AddActor(gs->projectiles);
     p->kind = kinds[i % 6];
     p->bouncy = 1;
     p->life = 1.0f;
     p->pos = Vec2(Rnd() * 10 - 5, Rnd() * 4 - 1);
     p->vel = Vec2(Rnd() * 3 - 1.5, Rnd() * 3 - 1.5);
   }
-  for (NamedList* l : {&s->gs.projectiles, &s->gs.zombies}) {
-    for (NamedNode* n = first(*l); n != endNode(*l); n = n->next) {
-      s->actors.push_back(ActorAt(n));
-      s->snapshot.push_back(*ActorAt(n));
-    }
-  }
-  s->player = s->gs.player;
+  // The collision index is made once per level, not per frame: make it here, untimed.
+  std::vector<std::int32_t> near;
+  IndexedSegments(*gs, 0.0f, 0.0f, near);
   // Start the clock past its first half second so Delta() is the frame step.
   gNow += 1.0;
   NextFrame();
-  Update(s->gs.clock);
-  return s;
+  Update(gs->clock);
+  return gs;
 }
 
-Scene& TheScene() {
-  static Scene* scene = MakeScene();
-  return *scene;
-}
-
-void Restore(Scene& s) {
-  for (size_t i = 0; i < s.actors.size(); ++i) *s.actors[i] = s.snapshot[i];
-  s.gs.player = s.player;
-  s.gs.headBumped = 0;
-  s.gs.controlLock = 0;
-}
-
-void Frame(Scene& s, CollideFn collide) {
-  Restore(s);
+void Frame(GameState& gs, CollideFn collide) {
   SeedRandom(7);
   gNow += kFrame;
   NextFrame();
-  UpdateWorldWith(s.gs, collide);
+  UpdateWorldWith(gs, collide);
 }
 
-std::vector<Actor> Result(Scene& s) {
-  std::vector<Actor> out(s.actors.size() + 1);
-  for (size_t i = 0; i < s.actors.size(); ++i) out[i] = *s.actors[i];
-  out.back() = s.gs.player;
+// Every actor of every moving list in order, the player last, and the counters a frame moves.
+struct Outcome {
+  std::vector<Actor> actors;
+  std::vector<std::uint64_t> counts;
+  std::vector<float> values;
+};
+
+Outcome Result(GameState& gs) {
+  Outcome out;
+  for (NamedList* l : {&gs.projectiles, &gs.zombies, &gs.effects, &gs.bosses}) {
+    out.counts.push_back(count(*l));
+    for (NamedNode* n = first(*l); n != endNode(*l); n = n->next) out.actors.push_back(*ActorAt(n));
+  }
+  out.actors.push_back(gs.player);
+  out.counts.push_back(gs.headBumped);
+  out.counts.push_back(gs.controlLock);
+  out.counts.push_back(gs.infected);
+  out.values = {gs.health, gs.kidsVolume, gs.eatingVolume};
   return out;
 }
 
-void CheckSameAsPlain(Scene& s) {
-  static bool checked = false;
-  if (checked) return;
-  checked = true;
-  Frame(s, CollideLineMapPlain);
-  const std::vector<Actor> plain = Result(s);
-  Frame(s, CollideLineMap);
-  const std::vector<Actor> fast = Result(s);
-  if (std::memcmp(plain.data(), fast.data(), plain.size() * sizeof(Actor)) != 0) {
-    std::fprintf(stderr, "bench_world: the fast collision differs from the plain loop\n");
-    std::exit(1);
-  }
+bool Same(const Outcome& a, const Outcome& b) {
+  return a.counts == b.counts && a.actors.size() == b.actors.size() &&
+         std::memcmp(a.actors.data(), b.actors.data(), a.actors.size() * sizeof(Actor)) == 0 &&
+         std::memcmp(a.values.data(), b.values.data(), a.values.size() * sizeof(float)) == 0;
 }
 
-void Report(benchmark::State& state, Scene& s) {
+bool SameAsPlain(int zombies, int projectiles) {
+  std::unique_ptr<GameState> plain = MakeScene(zombies, projectiles);
+  Frame(*plain, CollideLineMapPlain);
+  std::unique_ptr<GameState> fast = MakeScene(zombies, projectiles);
+  Frame(*fast, CollideLineMap);
+  return Same(Result(*plain), Result(*fast));
+}
+
+void Run(benchmark::State& state, CollideFn collide) {
+  const int zombies = static_cast<int>(state.range(0));
+  const int projectiles = static_cast<int>(state.range(1));
+  std::unique_ptr<GameState> gs;
+  int segments = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    gs.reset();
+    gs = MakeScene(zombies, projectiles);
+    segments = gs->segmentCount;
+    state.ResumeTiming();
+    Frame(*gs, collide);
+    benchmark::ClobberMemory();
+  }
+  gs.reset();  // the timing has stopped with the loop
   state.counters["of_16.7ms_frame"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * kFrameBudget,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["segments"] = s.gs.segmentCount;
-  state.counters["actors"] = static_cast<double>(s.actors.size() + 1);
+  state.counters["segments"] = segments;
 }
 
-void BM_WorldUpdatePlainLoop(benchmark::State& state) {
-  Scene& s = TheScene();
-  CheckSameAsPlain(s);
-  for (auto _ : state) {
-    Frame(s, CollideLineMapPlain);
-    benchmark::ClobberMemory();
-  }
-  Report(state, s);
-}
-BENCHMARK(BM_WorldUpdatePlainLoop)->Unit(benchmark::kMillisecond);
+void BM_WorldUpdatePlainLoop(benchmark::State& state) { Run(state, CollideLineMapPlain); }
+void BM_WorldUpdate(benchmark::State& state) { Run(state, CollideLineMap); }
 
-void BM_WorldUpdate(benchmark::State& state) {
-  Scene& s = TheScene();
-  CheckSameAsPlain(s);
-  for (auto _ : state) {
-    Frame(s, CollideLineMap);
-    benchmark::ClobberMemory();
-  }
-  Report(state, s);
+void Loads(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"zombies", "projectiles"});
+  for (int z : kZombieCounts)
+    for (int p : kProjectileCounts) b->Args({z, p});
+  b->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(BM_WorldUpdate)->Unit(benchmark::kMillisecond);
-
-// The snapshot restore alone, to see what the figures above carry besides the update.
-void BM_RestoreOnly(benchmark::State& state) {
-  Scene& s = TheScene();
-  for (auto _ : state) {
-    Restore(s);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_RestoreOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldUpdatePlainLoop)->Apply(Loads);
+BENCHMARK(BM_WorldUpdate)->Apply(Loads);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  SetSystemTimer(&FakeTimer);
+  for (int z : kZombieCounts) {
+    for (int p : kProjectileCounts) {
+      if (!SameAsPlain(z, p)) {
+        std::fprintf(stderr,
+                     "bench_world: with %d zombies and %d projectiles the indexed collision "
+                     "leaves the world different from the plain loop\n", z, p);
+        return 1;
+      }
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
