@@ -1,7 +1,11 @@
 // Loading the shared assets once, and the shutdown that releases models and sound.
 #include "app/assets.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 
 #include "app/config.h"
 #include "app/menu_state.h"
@@ -11,7 +15,6 @@
 #include "platform/texture.h"
 #include "world/game_state.h"
 #include "world/world_sounds.h"
-
 
 namespace {
 
@@ -34,31 +37,96 @@ const SampleFile kSamples[] = {
     {&WorldSounds::zombieKids, "data/sounds/zombie_kids.ogg", FSOUND_LOOP_NORMAL},
 };
 
+// What the sound thread makes, handed over to the game's globals once it is done. The thread
+// touches nothing else, and nothing calls the sound layer while it runs.
+struct SoundOpening {
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool started = false;
+  bool done = false;
+  bool settled = false;
+  bool opened = false;
+  FSOUND_SAMPLE handles[sizeof kSamples / sizeof kSamples[0]] = {};
+  int kidsChannel = 0, eatingChannel = 0;
+};
+
+// Made once and never freed: the thread is detached, so a process that ends while the device
+// is still opening must not find the record gone.
+SoundOpening& Opening() {
+  static SoundOpening* opening = new SoundOpening();
+  return *opening;
+}
+
+void OpenSound(SoundOpening& o) {
+  const bool opened = FSOUND_Init(44100, 32, 0) != 0;
+  int kids = 0, eating = 0;
+  FSOUND_SAMPLE handles[sizeof kSamples / sizeof kSamples[0]] = {};
+  if (opened) {
+    for (size_t i = 0; i < sizeof kSamples / sizeof kSamples[0]; ++i)
+      handles[i] = FSOUND_Sample_Load(FSOUND_FREE, kSamples[i].path, kSamples[i].mode, 0, 0);
+    // The two ambient loops, in this order: kids (the last sample), then eating.
+    kids = FSOUND_PlaySound(FSOUND_FREE, handles[8]);
+    eating = FSOUND_PlaySound(FSOUND_FREE, handles[7]);
+    FSOUND_SetVolume(eating, 0);
+    FSOUND_SetVolume(kids, 0);
+  }
+  std::lock_guard<std::mutex> lock(o.mutex);
+  o.opened = opened;
+  std::copy(handles, handles + sizeof handles / sizeof handles[0], o.handles);
+  o.kidsChannel = kids;
+  o.eatingChannel = eating;
+  o.done = true;
+  o.finished.notify_all();
+}
+
 }  // namespace
+
+void StartSound() {
+  SoundOpening& o = Opening();
+  if (o.started && !o.settled) return;
+  o.started = true;
+  o.settled = false;
+  o.done = false;  // no thread runs now, so no lock is needed
+  // Silent until the device is there; the menus and hunts wait for it where they must sound.
+  MenuState.soundEnabled = 0;
+  std::thread(OpenSound, std::ref(o)).detach();
+}
+
+bool SoundSettled(bool wait) {
+  SoundOpening& o = Opening();
+  if (!o.started || o.settled) return true;
+  {
+    std::unique_lock<std::mutex> lock(o.mutex);
+    if (!wait && !o.done) return false;
+    o.finished.wait(lock, [&o] { return o.done; });
+  }
+  o.settled = true;
+  if (!o.opened) {
+    // The volumes stay as the player set them: the game is silent because soundEnabled is 0,
+    // and a later WriteConfig must not store silence over the player's choice.
+    std::fputs("ghoulmarch: no sound device could be opened; the game runs silent\n", stderr);
+    return true;
+  }
+  MenuState.soundEnabled = 1;
+  UseSoundLayerForWorld();
+  for (size_t i = 0; i < sizeof kSamples / sizeof kSamples[0]; ++i)
+    TheWorldSounds().*kSamples[i].handle = o.handles[i];
+  GameState& game = TheGameState();
+  game.kidsChannel = o.kidsChannel;
+  game.eatingChannel = o.eatingChannel;
+  return true;
+}
+
+void AwaitSound() { SoundSettled(true); }
 
 void LoadAssets() {
   if (MenuState.initialised == 1) return;
   InitMenuState();
-  GameState& game = TheGameState();
+  // The device opens (and the samples load) while the window's assets load and the first
+  // title frames draw: it takes longer than all of them together.
+  StartSound();
   LoadWindowAssets();
   ReadConfig();
-
-  MenuState.soundEnabled = 1;
-  if (FSOUND_Init(44100, 32, 0) == 0) {
-    // The volumes stay as the player set them: the game is silent because soundEnabled is 0,
-    // and a later WriteConfig must not store silence over the player's choice.
-    MenuState.soundEnabled = 0;
-    std::fputs("ghoulmarch: no sound device could be opened; the game runs silent\n", stderr);
-  }
-  if (MenuState.soundEnabled == 1) {
-    UseSoundLayerForWorld();
-    for (const SampleFile& s : kSamples)
-      TheWorldSounds().*s.handle = FSOUND_Sample_Load(FSOUND_FREE, s.path, s.mode, 0, 0);
-    game.kidsChannel = FSOUND_PlaySound(FSOUND_FREE, TheWorldSounds().zombieKids);
-    game.eatingChannel = FSOUND_PlaySound(FSOUND_FREE, TheWorldSounds().zombieEating);
-    FSOUND_SetVolume(game.eatingChannel, 0);
-    FSOUND_SetVolume(game.kidsChannel, 0);
-  }
 }
 
 void LoadWindowAssets() {
@@ -68,6 +136,7 @@ void LoadWindowAssets() {
 }
 
 void ShutDown() {
+  AwaitSound();
   for (int32_t i = 0; i < MeshCount(); ++i) FreeMesh(i);
   FSOUND_Close();
 }

@@ -1,20 +1,28 @@
 // The shared assets made once per process: title font, menu textures, settings, sound.
 //
 // Interface: `LoadAssets()` (does nothing once `MenuState.initialised` is 1) runs
-// `InitMenuState`, loads the title font into `TheGameState().titleFont`, the title picture and
-// the sprite atlas into `MenuState`, reads "config.eff" (`ReadConfig`), starts the sound library
-// and loads the nine samples, and starts the two ambient loops silent on the game state's
-// `kidsChannel` and `eatingChannel`. Missing files leave empty textures, an empty font or 0
-// handles; nothing fails. Without a sound device the game runs silent (`soundEnabled` 0) and says
-// so once on standard error. `ShutDown()` frees every model's geometry and closes the sound
-// library. The nine samples load into the world's one record of them (TheWorldSounds(),
-// world/world_sounds.h), 0 when not loaded, and the menus play from it too.
+// `InitMenuState`, starts opening the sound (`StartSound`), loads the title font into
+// `TheGameState().titleFont`, the title picture and the sprite atlas into `MenuState` and reads
+// "config.eff" (`ReadConfig`). Missing files leave empty textures, an empty font or 0 handles;
+// nothing fails.
+// `StartSound()` opens the sound library on a thread of its own, loads the nine samples and
+// starts the two ambient loops silent; the window's first frames need not wait for it. Until it
+// has settled `soundEnabled` is 0 and nothing may call the sound layer.
+// `SoundSettled(wait)` is true once it has (waiting for it when `wait`): the first call after
+// the thread is done hands the samples to the world's one record of them (TheWorldSounds(),
+// world/world_sounds.h, 0 when not loaded; the menus play from it too), sets `soundEnabled`,
+// the game state's `kidsChannel` and `eatingChannel`, and lets the world play through the sound
+// layer; without a sound device the game runs silent (`soundEnabled` 0) and says so once on
+// standard error. True at once when no start is pending. `AwaitSound()` is
+// `SoundSettled(true)`. `ShutDown()` waits for it, frees every model's geometry and closes the
+// sound library.
 // `LoadWindowAssets()` is the part that lives in the GL context: the title font, the title
 // picture and the sprite atlas, loaded by `LoadAssets` and again into every reopened window.
 #pragma once
 
-
-
 void LoadAssets();
+void StartSound();
+bool SoundSettled(bool wait);
+void AwaitSound();
 void LoadWindowAssets();
 void ShutDown();

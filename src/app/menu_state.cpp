@@ -2,6 +2,7 @@
 #include "app/menu_state.h"
 
 #include "app/assets.h"
+#include "app/title.h"
 #include "app/title_timers.h"
 #include "platform/sound.h"
 #include "platform/window.h"
@@ -26,7 +27,13 @@ int MenuItemCount(int screen) {
   }
 }
 
-void PlayMenuSample(FSOUND_SAMPLE sample) {
+void PlayMenuSample(const FSOUND_SAMPLE& sample) {
+  // A key in the moments while the sound still opens waits for it, and the title takes the
+  // sound up first as its frame would have; only then is the handle read.
+  if (!SoundSettled(false)) {
+    AwaitSound();
+    TitleMusic();
+  }
   if (MenuState.soundEnabled == 1) PlaySample(sample);
 }
 

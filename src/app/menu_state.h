@@ -7,7 +7,9 @@
 // `MenuItemCount(screen)` is the number of items the cursor walks over on that screen.
 // `FillWorldSettings(settings)` copies what the world reads (difficulty, sound) into its record,
 // and the loaded sample handles into `TheWorldSounds()`.
-// `PlayMenuSample(sample)` plays a menu sound when the sound switch is on.
+// `PlayMenuSample(sample)` plays a menu sound when the sound switch is on, first waiting for
+// the sound to open (assets.h) when it is still opening; `sample` is a handle in TheWorldSounds(),
+// taken by reference so it is read once the handles are there.
 // `SoundVolume(volume)` is a stored volume as the sound layer takes it: rounded (halves to even)
 // and kept within 0..255, since a hand-edited "config.eff" may hold any number.
 #pragma once
@@ -68,5 +70,5 @@ extern MenuStateRecord MenuState;
 void InitMenuState();
 int MenuItemCount(int screen);
 void FillWorldSettings(WorldSettings& settings);
-void PlayMenuSample(FSOUND_SAMPLE sample);
+void PlayMenuSample(const FSOUND_SAMPLE& sample);
 std::int32_t SoundVolume(float volume);

@@ -11,7 +11,8 @@
 // and the way back: confirm on an action waits for the next key pressed (`ControlsCapture`; esc
 // cancels) and binds it, swapping with an action that had it, and saves it in config.eff.
 // `CheckMenuWindow` quits when the window
-// was closed. `TitleMusic` switches sound on, sets both volumes and starts the title music once.
+// was closed. `TitleMusic` switches sound on, sets both volumes and starts the title music once,
+// from the first frame after the sound has opened (assets.h); a hunt waits for the sound.
 // `SetHuntEntry(fn)` replaces the hunt that "Begin Hunting" runs (`PlayLevel`; nullptr brings it
 // back), so a test can count hunts without playing one.
 // Drawing (title_draw.cpp, all inside `DrawMenu`'s 2D view): `DrawTitleScreen`,

@@ -20,6 +20,7 @@ namespace {
 HuntEntryFn gHunt = nullptr;
 
 void RunHunt() {
+  AwaitSound();
   if (gHunt) {
     gHunt();
   } else {
@@ -165,6 +166,8 @@ void ControlsCapture() {
 }
 
 void TitleMusic() {
+  // While the sound still opens the title draws on without it and takes it up once it is there.
+  if (!SoundSettled(false)) return;
   soundActive = 1;
   SetVolumes(SoundVolume(MenuState.sfxVolume), SoundVolume(MenuState.musicVolume));
   if (MenuState.musicStarted == 0) {

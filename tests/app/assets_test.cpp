@@ -76,6 +76,7 @@ TEST_F(AssetsTest, WithSoundTheSamplesLoadAndTheAmbientLoopsPlaySilentlyAndASeco
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   testing::internal::CaptureStderr();
   LoadAssets();
+  AwaitSound();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(MenuState.initialised, 1);
   EXPECT_EQ(MenuState.soundEnabled, 1);
@@ -96,6 +97,7 @@ TEST_F(AssetsTest, WithSoundTheSamplesLoadAndTheAmbientLoopsPlaySilentlyAndASeco
   const int kids = game.kidsChannel;
   WriteText("config.eff", "config_vars {\n\tdifficulty = \"easy\"\n}\n");
   LoadAssets();
+  EXPECT_TRUE(SoundSettled(false)) << "a second call starts nothing";
   EXPECT_EQ(MenuState.titleTexture, title);
   EXPECT_EQ(MenuState.tilesTexture, tiles);
   EXPECT_EQ(TheWorldSounds().bounce, bounce);
@@ -108,6 +110,8 @@ TEST_F(AssetsTest, WithoutASoundDeviceTheGameRunsSilentKeepsTheVolumesAndSaysSoO
   testing::internal::CaptureStderr();
   LoadAssets();
   LoadAssets();
+  AwaitSound();
+  AwaitSound();
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(MenuState.soundEnabled, 0);
   for (AudioSample WorldSounds::*h : kHandles) EXPECT_EQ(TheWorldSounds().*h, 0);
@@ -118,16 +122,45 @@ TEST_F(AssetsTest, WithoutASoundDeviceTheGameRunsSilentKeepsTheVolumesAndSaysSoO
   EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
 }
 
-TEST_F(AssetsTest, ShutDownEmptiesEveryModelAndClosesSound) {
+TEST_F(AssetsTest, ShutDownEmptiesEveryModelAndClosesSoundEvenWhileItStillOpens) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   WriteText("box.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\nf 1 2 3\nf 1 3 4\n");
-  const int32_t box = LoadMesh("box.obj");
-  ASSERT_EQ(GetMesh(box)->faceCount, 2);
+  for (bool waitFirst : {true, false}) {
+    SCOPED_TRACE(waitFirst ? "sound opened" : "sound maybe still opening");
+    MenuState = MenuStateRecord();
+    CreateMeshTable();
+    const int32_t box = LoadMesh("box.obj");
+    ASSERT_EQ(GetMesh(box)->faceCount, 2);
+    LoadAssets();
+    if (waitFirst) {
+      AwaitSound();
+      ASSERT_EQ(FSOUND_IsPlaying(TheGameState().kidsChannel), 1);
+    }
+    ShutDown();
+    EXPECT_NE(TheWorldSounds().zombieKids, 0) << "the opening was waited for, not cut off";
+    EXPECT_EQ(GetMesh(box)->faceCount, 0);
+    EXPECT_EQ(FSOUND_IsPlaying(TheGameState().kidsChannel), 0);
+  }
+}
+
+TEST_F(AssetsTest, AMenuKeyWhileTheSoundStillOpensWaitsForItAndIsHeard) {
+  WriteText("music.wav", TinyWav());
+  if (std::system("oggenc -Q music.wav -o data/sounds/eerie.ogg") != 0) GTEST_SKIP() << "needs oggenc";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  soundActive = 0;
   LoadAssets();
-  ASSERT_EQ(FSOUND_IsPlaying(TheGameState().kidsChannel), 1);
-  ShutDown();
-  EXPECT_EQ(GetMesh(box)->faceCount, 0);
-  EXPECT_EQ(FSOUND_IsPlaying(TheGameState().kidsChannel), 0);
+  PlayMenuSample(TheWorldSounds().bounce);
+  EXPECT_TRUE(SoundSettled(false));
+  EXPECT_EQ(MenuState.soundEnabled, 1);
+  EXPECT_EQ(soundActive, 1);
+  EXPECT_EQ(MenuState.musicStarted, 1) << "the title music starts first, as it would have";
+  EXPECT_EQ(FSOUND_IsPlaying(FSOUND_MUSIC_CHANNEL), 1);
+  // The sample went out on a voice of its own beside the two ambient loops.
+  int sounding = 0;
+  for (int voice = 0; voice < 32; ++voice) {
+    for (int use = 1; use < 1000; ++use) sounding += FSOUND_IsPlaying(use << 8 | voice);
+  }
+  EXPECT_EQ(sounding, 3);
 }
 
 TEST_F(AssetsTest, TitleMusicStartsOnceAtTheStoredVolumesAndAgainAfterAHunt) {
@@ -136,6 +169,7 @@ TEST_F(AssetsTest, TitleMusicStartsOnceAtTheStoredVolumesAndAgainAfterAHunt) {
   if (std::system("oggenc -Q music.wav -o data/sounds/eerie.ogg") != 0) GTEST_SKIP() << "needs oggenc";
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   LoadAssets();
+  AwaitSound();
   ASSERT_EQ(MenuState.soundEnabled, 1);
   TitleMusic();
   EXPECT_EQ(soundActive, 1);
