@@ -1,0 +1,128 @@
+// Start-up to the first title frame: the game as a player starts it, against a bare GLFW
+// window that opens and swaps once (bare_window). Each sample is a fresh process timed from
+// fork to exit on the wall clock; the game ends right after its first title frame
+// (GHOULMARCH_FIRST_FRAME_ONLY). Needs a display (xvfb-run -a). The sound opens as the
+// environment has it (SDL_AUDIODRIVER unset: SDL probes for a real device). The table at the
+// end gives each one's median and the game's as a multiple of the bare window's.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kConfig[] =
+    "config_vars {\n\tres_bits = 32\n\tres_x = 800\n\tres_y = 600\n\tfullscreen = \"NO\"\n"
+    "\tdifficulty = \"easy\"\n\tmusicvol = 0\n\tsoundfxvol = 0\n}\n";
+
+// A folder as the game expects its working folder: "config.eff" and the data beside it.
+std::string Folder() {
+  static std::string dir;
+  if (!dir.empty()) return dir;
+  char tmpl[] = "/tmp/gm_bench_start_XXXXXX";
+  if (!mkdtemp(tmpl)) return dir;
+  const std::string made = tmpl;
+  std::ofstream(made + "/config.eff", std::ios::binary) << kConfig;
+  if (symlink(GM_SOURCE_DIR "/data", (made + "/data").c_str()) != 0) return dir;
+  dir = made;
+  return dir;
+}
+
+// Runs `program` in the folder; the wall-clock seconds from fork to exit, or -1 on failure.
+double RunOnce(const std::string& program, bool firstFrameOnly) {
+  const std::string dir = Folder();
+  if (dir.empty()) return -1.0;
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(97);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    if (firstFrameOnly) setenv("GHOULMARCH_FIRST_FRAME_ONLY", "1", 1);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(98);
+  }
+  if (pid < 0) return -1.0;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return -1.0;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Measure(benchmark::State& state, const std::string& program, bool firstFrameOnly) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no display: run under xvfb-run -a");
+    return;
+  }
+  for (auto _ : state) {
+    const double seconds = RunOnce(program, firstFrameOnly);
+    if (seconds < 0) {
+      state.SkipWithError((program + " did not start and end cleanly").c_str());
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+
+void BM_BareWindow(benchmark::State& state) {
+  Measure(state, GM_BINARY_DIR "/bin/bare_window", false);
+}
+void BM_GameFirstTitleFrame(benchmark::State& state) {
+  Measure(state, GM_BINARY_DIR "/bin/ghoulmarch", true);
+}
+BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_GameFirstTitleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// The usual console lines, then each one's median over the repetitions and the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+      samples_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const double bare = Median(samples_["BM_BareWindow"]);
+    const double game = Median(samples_["BM_GameFirstTitleFrame"]);
+    std::printf("\nmedian ms: bare window %.1f, game to its first title frame %.1f, ratio %.2f\n",
+                bare, game, bare > 0 ? game / bare : 0.0);
+  }
+
+ private:
+  static double Median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  }
+  std::map<std::string, std::vector<double>> samples_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Repetitions taken in random order, so a busy moment of the machine falls on both alike.
+  std::vector<char*> args(argv, argv + argc);
+  char repetitions[] = "--benchmark_repetitions=5";
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, {repetitions, interleave});
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
