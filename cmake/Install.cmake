@@ -54,5 +54,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links (GLFW, GL, GLU, FreeType, SDL2_mixer, libpng, zlib, the C++
 # runtime) are found by dpkg-shlibdeps; the fonts it only reads are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "ttf-bitstream-vera, fonts-blankenburg")
+# SDL2_mixer is loaded at run time (src/platform/sound_library.h), so the scan of the linked
+# libraries does not see it: it is named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ttf-bitstream-vera, fonts-blankenburg, libsdl2-mixer-2.0-0")
 include(CPack)

@@ -1,8 +1,9 @@
 // The FSOUND sound layer on SDL2_mixer: chunks for samples, Mix_Music for the music stream.
+// SDL2_mixer is loaded when the sound starts (sound_library.h); every call below that reaches
+// it runs only while the layer is open, so the library is there.
 #include "platform/fsound.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "platform/sound_library.h"
 
 #include <map>
 #include <vector>
@@ -42,6 +43,8 @@ SoundLayer& Layer() {
   return layer;
 }
 
+const MixerCalls& Mix() { return *MixerLibrary(); }
+
 int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
 // SDL_mixer volumes run 0..128; ours 0..255. Rounded so 255 gives 128 and 0 gives 0.
@@ -73,7 +76,7 @@ Stream* FindStream(SoundLayer& l, FSOUND_STREAM stream) {
 }
 
 void ApplyVoiceVolume(const SoundLayer& l, int index) {
-  Mix_Volume(index, MixVoiceVolume(l.voiceVolumes[static_cast<size_t>(index)], l.master));
+  Mix().Volume(index, MixVoiceVolume(l.voiceVolumes[static_cast<size_t>(index)], l.master));
 }
 
 }  // namespace
@@ -82,24 +85,25 @@ int FSOUND_Init(int mixrate, int maxchannels, unsigned int /*flags*/) {
   SoundLayer& l = Layer();
   if (l.open) return 1;
   if (mixrate < 8000 || mixrate > 192000 || maxchannels < 1 || maxchannels > kMaxVoices) return 0;
+  if (!MixerLibrary()) return 0;
   // Ctrl+C and SIGTERM are the game's to handle (they end it like closing the window); SDL would
   // otherwise take them over and only queue an event nobody reads.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  Mix().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (Mix().InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
   // Without the Ogg decoder WAV still plays, so its absence is not a failure of the device.
-  Mix_Init(MIX_INIT_OGG);
+  Mix().MixInit(MIX_INIT_OGG);
   // 1024 frames: about 23 ms of latency at 44100 Hz, short enough for a shotgun to feel instant.
-  if (Mix_OpenAudio(mixrate, AUDIO_S16SYS, 2, 1024) != 0) {
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  if (Mix().OpenAudio(mixrate, AUDIO_S16SYS, 2, 1024) != 0) {
+    Mix().MixQuit();
+    Mix().QuitSubSystem(SDL_INIT_AUDIO);
+    if (Mix().WasInit(SDL_INIT_EVERYTHING) == 0) Mix().Quit();
     return 0;
   }
-  if (Mix_AllocateChannels(maxchannels) != maxchannels) {
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  if (Mix().AllocateChannels(maxchannels) != maxchannels) {
+    Mix().CloseAudio();
+    Mix().MixQuit();
+    Mix().QuitSubSystem(SDL_INIT_AUDIO);
+    if (Mix().WasInit(SDL_INIT_EVERYTHING) == 0) Mix().Quit();
     return 0;
   }
   l.open = true;
@@ -108,28 +112,28 @@ int FSOUND_Init(int mixrate, int maxchannels, unsigned int /*flags*/) {
   l.playing = 0;
   l.voiceVolumes.assign(static_cast<size_t>(maxchannels), 255);
   for (int i = 0; i < maxchannels; ++i) ApplyVoiceVolume(l, i);
-  Mix_VolumeMusic(MixMusicVolume(l.musicVolume));
+  Mix().VolumeMusic(MixMusicVolume(l.musicVolume));
   return 1;
 }
 
 void FSOUND_Close() {
   SoundLayer& l = Layer();
   if (!l.open) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
+  Mix().HaltChannel(-1);
+  Mix().HaltMusic();
   for (Sample& s : l.samples) {
-    if (s.chunk) Mix_FreeChunk(s.chunk);
+    if (s.chunk) Mix().FreeChunk(s.chunk);
     s.chunk = nullptr;
   }
-  for (auto& entry : l.streams) Mix_FreeMusic(entry.second.music);
+  for (auto& entry : l.streams) Mix().FreeMusic(entry.second.music);
   l.streams.clear();
   l.playing = 0;
   l.voiceVolumes.clear();
   l.open = false;
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  Mix().CloseAudio();
+  Mix().MixQuit();
+  Mix().QuitSubSystem(SDL_INIT_AUDIO);
+  if (Mix().WasInit(SDL_INIT_EVERYTHING) == 0) Mix().Quit();
 }
 
 FSOUND_SAMPLE FSOUND_Sample_Load(int /*index*/, const char* path, unsigned int mode, int offset,
@@ -137,7 +141,7 @@ FSOUND_SAMPLE FSOUND_Sample_Load(int /*index*/, const char* path, unsigned int m
   SoundLayer& l = Layer();
   if (!l.open || !path || offset != 0 || length != 0) return 0;
   if (l.samples.size() >= static_cast<size_t>(INT32_MAX)) return 0;
-  Mix_Chunk* chunk = Mix_LoadWAV(path);
+  Mix_Chunk* chunk = Mix().LoadWAV_RW(Mix().RWFromFile(path, "rb"), 1);
   if (!chunk) return 0;
   l.samples.push_back(Sample{chunk, (mode & FSOUND_LOOP_NORMAL) != 0});
   return static_cast<FSOUND_SAMPLE>(l.samples.size());
@@ -149,11 +153,11 @@ int FSOUND_PlaySound(int channel, FSOUND_SAMPLE sample) {
   if (!s || channel != FSOUND_FREE) return -1;
   const int count = static_cast<int>(l.voiceVolumes.size());
   for (int i = 0; i < count; ++i) {
-    if (Mix_Playing(i)) continue;
+    if (Mix().Playing(i)) continue;
     // The volume goes in before the voice starts so no buffer mixes at the old one.
     l.voiceVolumes[static_cast<size_t>(i)] = 255;
     ApplyVoiceVolume(l, i);
-    if (Mix_PlayChannel(i, s->chunk, s->loop ? -1 : 0) != i) return -1;
+    if (Mix().PlayChannelTimed(i, s->chunk, s->loop ? -1 : 0, -1) != i) return -1;
     l.voiceUse[i] = l.voiceUse[i] >= kMaxUse ? 1 : l.voiceUse[i] + 1;
     return (l.voiceUse[i] << 8) | i;
   }
@@ -163,13 +167,13 @@ int FSOUND_PlaySound(int channel, FSOUND_SAMPLE sample) {
 int FSOUND_StopSound(int channel) {
   SoundLayer& l = Layer();
   if (l.open && channel == FSOUND_MUSIC_CHANNEL) {
-    Mix_HaltMusic();
+    Mix().HaltMusic();
     l.playing = 0;
     return 1;
   }
   int index = VoiceOf(l, channel);
   if (index < 0) return 0;
-  Mix_HaltChannel(index);
+  Mix().HaltChannel(index);
   return 1;
 }
 
@@ -177,7 +181,7 @@ int FSOUND_SetVolume(int channel, int volume) {
   SoundLayer& l = Layer();
   if (l.open && channel == FSOUND_MUSIC_CHANNEL) {
     l.musicVolume = Clamp255(volume);
-    Mix_VolumeMusic(MixMusicVolume(l.musicVolume));
+    Mix().VolumeMusic(MixMusicVolume(l.musicVolume));
     return 1;
   }
   int index = VoiceOf(l, channel);
@@ -200,9 +204,9 @@ int FSOUND_GetVolume(int channel) {
 
 int FSOUND_IsPlaying(int channel) {
   SoundLayer& l = Layer();
-  if (l.open && channel == FSOUND_MUSIC_CHANNEL) return Mix_PlayingMusic() ? 1 : 0;
+  if (l.open && channel == FSOUND_MUSIC_CHANNEL) return Mix().PlayingMusic() ? 1 : 0;
   int index = VoiceOf(l, channel);
-  return index >= 0 && Mix_Playing(index) ? 1 : 0;
+  return index >= 0 && Mix().Playing(index) ? 1 : 0;
 }
 
 void FSOUND_SetSFXMasterVolume(int volume) {
@@ -220,7 +224,7 @@ int FSOUND_GetSFXMasterVolume() {
 FSOUND_STREAM FSOUND_Stream_Open(const char* path, unsigned int mode, int offset, int length) {
   SoundLayer& l = Layer();
   if (!l.open || !path || offset != 0 || length != 0) return 0;
-  Mix_Music* music = Mix_LoadMUS(path);
+  Mix_Music* music = Mix().LoadMUS(path);
   if (!music) return 0;
   FSOUND_STREAM id = l.nextStream;
   l.nextStream = l.nextStream == INT32_MAX ? 1 : l.nextStream + 1;
@@ -232,11 +236,11 @@ int FSOUND_Stream_Play(int channel, FSOUND_STREAM stream) {
   SoundLayer& l = Layer();
   Stream* s = FindStream(l, stream);
   if (!s || (channel != FSOUND_MUSIC_CHANNEL && channel != FSOUND_FREE)) return -1;
-  if (Mix_PlayMusic(s->music, s->loop ? -1 : 0) != 0) {
+  if (Mix().PlayMusic(s->music, s->loop ? -1 : 0) != 0) {
     l.playing = 0;
     return -1;
   }
-  Mix_VolumeMusic(MixMusicVolume(l.musicVolume));
+  Mix().VolumeMusic(MixMusicVolume(l.musicVolume));
   l.playing = stream;
   return FSOUND_MUSIC_CHANNEL;
 }
@@ -245,7 +249,7 @@ int FSOUND_Stream_Stop(FSOUND_STREAM stream) {
   SoundLayer& l = Layer();
   if (!FindStream(l, stream)) return 0;
   if (l.playing == stream) {
-    Mix_HaltMusic();
+    Mix().HaltMusic();
     l.playing = 0;
   }
   return 1;
@@ -256,7 +260,7 @@ int FSOUND_Stream_Close(FSOUND_STREAM stream) {
   Stream* s = FindStream(l, stream);
   if (!s) return 0;
   FSOUND_Stream_Stop(stream);
-  Mix_FreeMusic(s->music);
+  Mix().FreeMusic(s->music);
   l.streams.erase(stream);
   return 1;
 }
