@@ -14,6 +14,7 @@
 #include "world/physics.h"
 #include "world/world_sounds.h"
 #include "world/zombie.h"
+#include "world/zombie_crowd.h"
 
 namespace {
 
@@ -27,18 +28,18 @@ float Difficulty(const GameState& gs) { return static_cast<float>(gs.settings.di
 
 // The first zombie, else boss, else the player whose head the grenade at `g` comes down on.
 Actor* HeadUnder(GameState& gs, const Vec2& g) {
-  auto under = [&g](const Actor& t) {
-    return std::fabs(t.pos.x - g.x) < 0.04f && t.pos.y < g.y && g.y < t.pos.y + 0.2f;
-  };
-  for (NamedList* list : {&gs.zombies, &gs.bosses}) {
-    Actor* found = nullptr;
-    forEach(*list, [&](void* data) {
-      Actor* t = static_cast<Actor*>(data);
-      if (!found && under(*t)) found = t;
-    });
-    if (found) return found;
+  // Inside the projectiles' walk the zombies sorted by x answer (zombie_crowd.h).
+  if (CrowdLive(gs.crowd)) {
+    if (Actor* zombie = ZombieUnder(gs, g)) return zombie;
+  } else {
+    for (NamedNode* n = first(gs.zombies); n != endNode(gs.zombies); n = n->next) {
+      if (HeadBelow(*ActorAt(n), g)) return ActorAt(n);
+    }
   }
-  return under(gs.player) ? &gs.player : nullptr;
+  for (NamedNode* n = first(gs.bosses); n != endNode(gs.bosses); n = n->next) {
+    if (HeadBelow(*ActorAt(n), g)) return ActorAt(n);
+  }
+  return HeadBelow(gs.player, g) ? &gs.player : nullptr;
 }
 
 // Calls fn on the first n records of a list. The blast reaches what was there when the grenade

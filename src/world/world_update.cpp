@@ -6,6 +6,7 @@
 #include "world/game_state.h"
 #include "world/physics.h"
 #include "world/zombie.h"
+#include "world/zombie_crowd.h"
 
 void StepActors(GameState& gs, NamedList& list, CollideFn collide) {
   removeIf(list, [&gs, collide](void* data) {
@@ -18,7 +19,11 @@ void UpdateWorld(GameState& gs) { UpdateWorldWith(gs, CollideLineMap); }
 void UpdateWorldWith(GameState& gs, CollideFn collide) {
   if (gs.paused || gs.dialog.active) return;
   StepActorWith(gs, gs.player, collide);
+  // Grenades look for a zombie's head under them; no zombie moves meanwhile, so the zombies
+  // are sorted by x once for the walk.
+  BeginCrowd(gs);
   StepActors(gs, gs.projectiles, collide);
+  EndCrowd(gs);
   StepActors(gs, gs.zombies, collide);
   // Velocities decided here are integrated in the next frame.
   ThinkZombies(gs);

@@ -1,4 +1,4 @@
-// The zombies sorted by x for one thinking walk, and the crowding check answered from them.
+// The zombies sorted by x for one walk, and the crowding and grenade checks answered from them.
 #include "world/zombie_crowd.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ void Sort(ZombieCrowd& c, NamedList& zombies) {
   c.byX.clear();
   c.actors.clear();
   for (NamedNode* n = first(zombies); n != endNode(zombies); n = n->next) {
-    const Actor* a = ActorAt(n);
+    Actor* a = ActorAt(n);
     const std::uint32_t order = static_cast<std::uint32_t>(c.actors.size());
     c.actors.push_back(a);
     // A zombie at an infinite or undefined x is never within reach of another.
@@ -44,6 +44,20 @@ void TakeNewcomers(ZombieCrowd& c, NamedList& zombies) {
     c.gone.push_back(0);
   }
   c.listed = now;
+}
+
+// The sorted zombies within `reach` of x on either side (the run the distance keeps below it),
+// each handed to `fn` with its order.
+template <class Fn>
+void AroundX(const ZombieCrowd& c, float x, float reach, Fn&& fn) {
+  auto at = std::lower_bound(c.byX.begin(), c.byX.end(), x,
+                             [](const CrowdEntry& e, float v) { return e.x < v; });
+  for (auto it = at; it != c.byX.end() && std::fabs(it->x - x) < reach; ++it) fn(*it);
+  while (at != c.byX.begin()) {
+    --at;
+    if (!(std::fabs(at->x - x) < reach)) break;
+    fn(*at);
+  }
 }
 
 }  // namespace
@@ -78,6 +92,23 @@ void AfterThink(GameState& gs, const Actor& z, bool removed) {
   }
   c.gone[order] = 1;
   --c.listed;
+}
+
+Actor* ZombieUnder(GameState& gs, const Vec2& g) {
+  ZombieCrowd& c = gs.crowd;
+  if (!c.sorted) Sort(c, gs.zombies);
+  TakeNewcomers(c, gs.zombies);
+  std::uint32_t best = c.sortedCount;
+  if (std::isfinite(g.x)) {
+    AroundX(c, g.x, 0.04f, [&](const CrowdEntry& e) {
+      if (e.order < best && !c.gone[e.order] && HeadBelow(*c.actors[e.order], g)) best = e.order;
+    });
+  }
+  if (best < c.sortedCount) return c.actors[best];
+  for (std::uint32_t order = c.sortedCount; order < c.actors.size(); ++order) {
+    if (!c.gone[order] && HeadBelow(*c.actors[order], g)) return c.actors[order];
+  }
+  return nullptr;
 }
 
 bool FirstCrowder(GameState& gs, const Actor& z, float& dx) {

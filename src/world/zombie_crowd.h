@@ -1,7 +1,11 @@
-// The zombies sorted by x for one thinking walk, so each crowding check visits only neighbours.
+// The zombies sorted by x for one walk that moves none of them, so the checks that look for a
+// zombie near a point (crowding while they think, a grenade landing on a head while the
+// projectiles move) visit only the neighbours instead of every zombie.
 //
 // Interface:
-//   ZombieCrowd             a cache kept in GameState, live only during ThinkZombies (zombie.h).
+//   ZombieCrowd             a cache kept in GameState, live only inside such a walk: the zombies'
+//                           thinking (ThinkZombies, zombie.h) and the projectiles' step
+//                           (UpdateWorld).
 //   BeginCrowd(gs) / EndCrowd(gs)   open and close a walk; the sort itself waits for the first
 //                           crowding check, so a walk with no zombie awake sorts nothing.
 //   CrowdLive(gs)           true inside a walk: the crowding check asks FirstCrowder.
@@ -11,10 +15,13 @@
 //                           both ask this, so they agree to the bit.
 //   FirstCrowder(gs, z, dx) whether some zombie crowds `z`; `dx` gets the distance of the first
 //                           such in list order, the one the rule goes by.
+//   HeadBelow(t, g)         the grenade rule: the point g lies just above zombie t's feet,
+//                           within 0.04 in x and less than 0.2 above them.
+//   ZombieUnder(gs, g)      the first zombie in list order with HeadBelow, or null.
 //   AfterThink(gs, z, removed)   called by the walk after each zombie's thinking: takes in the
 //                           zombies added at the end of the list and forgets `z` when it leaves.
-// The walk moves no zombie (thinking sets velocities), so the sorted positions stay true; the
-// list only loses the zombie being thought about and only grows at its end.
+// The walks move no zombie (thinking sets velocities, blasts kill), so the sorted positions stay
+// true; the list only loses the zombie being thought about and only grows at its end.
 #pragma once
 
 #include <cmath>
@@ -35,7 +42,7 @@ struct ZombieCrowd {
   bool live = false;
   bool sorted = false;
   std::vector<CrowdEntry> byX;          // zombies with a finite x, ascending x
-  std::vector<const Actor*> actors;     // by order
+  std::vector<Actor*> actors;           // by order
   std::vector<std::uint8_t> gone;       // by order: left the list during the walk
   std::vector<std::uint32_t> byActor;   // orders, ascending by actor address
   std::uint64_t listed = 0;             // list members the cache accounts for
@@ -46,6 +53,11 @@ void BeginCrowd(GameState& gs);
 void EndCrowd(GameState& gs);
 inline bool CrowdLive(const ZombieCrowd& crowd) { return crowd.live; }
 bool FirstCrowder(GameState& gs, const Actor& z, float& dx);
+Actor* ZombieUnder(GameState& gs, const Vec2& g);
+
+inline bool HeadBelow(const Actor& t, const Vec2& g) {
+  return std::fabs(t.pos.x - g.x) < 0.04f && t.pos.y < g.y && g.y < t.pos.y + 0.2f;
+}
 
 inline bool CrowdsAhead(const Actor& z, float wx, float wy, float& dx) {
   dx = std::fabs(z.pos.x - wx);

@@ -1,5 +1,5 @@
-// The crowding check from zombies sorted by x against the plain one over every zombie: the
-// same zombies, the same records to the bit and the same random draws, frame after frame.
+// The crowding and grenade checks from zombies sorted by x against the plain ones over every
+// zombie: the same zombies, the same records to the bit and the same random draws.
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -125,6 +125,70 @@ TEST_F(ZombieCrowdTest, SortedCrowdingMatchesThePlainCheckOnRandomScenes) {
       EXPECT_EQ(left, scene.pitIsDeadly);
       EXPECT_EQ(came, scene.gameOver);
     }
+  }
+}
+
+// Grenades dropping onto a crowd: the first zombie in list order whose head a grenade is on
+// turns it back, and some blow up, killing zombies and bringing replacements mid-walk.
+void Bombard(GameState& gs, int zombies, int grenades, std::uint32_t seed) {
+  SeedRandom(seed);
+  gs.player.pos = Vec2(0.0f, 0.0f);
+  for (int i = 0; i < zombies; ++i) {
+    const float y = Rnd() < 0.8 ? 0.0f : 0.1f;
+    Actor* z = AddZombie(gs, static_cast<float>((Rnd() - 0.5) * 2.0), y);
+    z->activeFrom = 0.0f;
+  }
+  for (int i = 0; i < grenades; ++i) {
+    Actor* g = AddActor(gs.projectiles);
+    g->kind = KIND_GRENADE;
+    g->bouncy = 1;
+    // Also beyond the crowd, where the replacements land (1.6 to 2.6 from the player).
+    g->pos = Vec2(static_cast<float>((Rnd() - 0.5) * 5.0), static_cast<float>(Rnd() * 0.5));
+    g->vel = Vec2(0.5f, 0.0f);
+    g->life = Rnd() < 0.05 ? 0.001f : 1.0f;  // one in twenty goes off in this step
+  }
+}
+
+std::vector<Actor> AllRecords(GameState& gs) {
+  std::vector<Actor> out;
+  for (NamedList* l : {&gs.zombies, &gs.projectiles, &gs.effects}) {
+    for (NamedNode* n = first(*l); n != endNode(*l); n = n->next) out.push_back(*ActorAt(n));
+  }
+  return out;
+}
+
+TEST_F(ZombieCrowdTest, SortedHeadCheckOfGrenadesMatchesThePlainOne) {
+  for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    auto sorted = std::make_unique<GameState>();
+    auto plain = std::make_unique<GameState>();
+    Bombard(*sorted, 300, 1500, seed);
+    Bombard(*plain, 300, 1500, seed);
+    // The clocks renew their step once past their first half second.
+    for (double dt : {1.0, kStep}) {
+      gm_test::FakeTime() += dt;
+      NextFrame();
+      Update(sorted->clock);
+      Update(plain->clock);
+    }
+    const std::uint64_t zombiesBefore = count(sorted->zombies);
+    SeedRandom(50);
+    BeginCrowd(*sorted);
+    StepActors(*sorted, sorted->projectiles);
+    EndCrowd(*sorted);
+    const double nextSorted = Rnd();
+    SeedRandom(50);
+    StepActors(*plain, plain->projectiles);
+    const double nextPlain = Rnd();
+    EXPECT_EQ(nextSorted, nextPlain);
+    const std::vector<Actor> a = AllRecords(*sorted), b = AllRecords(*plain);
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(Actor)), 0);
+    EXPECT_GT(count(sorted->zombies), zombiesBefore) << "no replacement came mid-walk";
+    int turned = 0;
+    for (NamedNode* n = first(sorted->projectiles); n != endNode(sorted->projectiles); n = n->next)
+      turned += ActorAt(n)->kind == KIND_GRENADE && ActorAt(n)->vel.x < 0.0f;
+    EXPECT_GT(turned, 0) << "no grenade landed on a head";
   }
 }
 
