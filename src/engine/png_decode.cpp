@@ -7,6 +7,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <tmmintrin.h>
 #endif
 
 namespace {
@@ -85,6 +86,37 @@ void ConvertGreyAlpha(const RowSource&, const uint8_t* src, uint8_t* dst, uint32
   }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Four pixels per 16-byte load and one byte shuffle, on processors with SSSE3 (nearly all that
+// run this game; the check is made once). `key` is the tRNS colour as a word in input byte
+// order, or above 0xFFFFFF when no pixel can match it. Returns the pixels done; it stops six
+// before the row's end so that no load reads past the row.
+__attribute__((target("ssse3"))) uint32_t ExpandRgbSsse3(const uint8_t* src, uint8_t* dst,
+                                                           uint32_t count, bool swap,
+                                                           uint32_t key) {
+  const __m128i order = swap ? _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1)
+                             : _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m128i plain = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+  const __m128i keyWord = _mm_set1_epi32(int(key));
+  const bool keyed = key <= 0xFFFFFFu;
+  uint32_t x = 0;
+  for (; x + 6 <= count; x += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * size_t(x)));
+    __m128i a = alpha;
+    if (keyed) a = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_shuffle_epi8(v, plain), keyWord), alpha);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * size_t(x)),
+                     _mm_or_si128(_mm_shuffle_epi8(v, order), a));
+  }
+  return x;
+}
+
+bool HasSsse3() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+#endif
+
 template <bool kSwap, bool kKey>
 void ConvertRgb8(const RowSource& s, const uint8_t* src, uint8_t* dst, uint32_t count) {
   uint32_t x = 0;
@@ -94,6 +126,13 @@ void ConvertRgb8(const RowSource& s, const uint8_t* src, uint8_t* dst, uint32_t 
   const uint32_t key = uint32_t(s.rgbKey[0]) | uint32_t(s.rgbKey[1]) << 8 |
                        uint32_t(s.rgbKey[2]) << 16;
   const bool keyFits = s.rgbKey[0] < 256 && s.rgbKey[1] < 256 && s.rgbKey[2] < 256;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (HasSsse3()) {
+    x = ExpandRgbSsse3(src, dst, count, kSwap, kKey && keyFits ? key : 0xFFFFFFFFu);
+    src += 3 * size_t(x);
+    dst += 4 * size_t(x);
+  }
+#endif
   for (; x + 1 < count; ++x, src += 3, dst += 4) {
     uint32_t v;
     std::memcpy(&v, src, 4);
