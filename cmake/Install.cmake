@@ -51,7 +51,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the program links (GLFW, GL, GLU, FreeType, SDL2_mixer, libpng, zlib, the C++
+# The libraries the program links (GLFW, GL, GLU, FreeType, libpng, libdeflate, the C++
 # runtime) are found by dpkg-shlibdeps; the fonts it only reads are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL2_mixer is loaded at run time (src/platform/sound_library.h), so the scan of the linked
