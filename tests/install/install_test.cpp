@@ -143,7 +143,7 @@ TEST(PackageTest, TheDebHoldsTheSameFilesAndNamesItsDependencies) {
   ASSERT_NE(at, std::string::npos) << info;
   const std::string depends = info.substr(at, info.find('\n', at) - at);
   for (const char* package : {"ttf-bitstream-vera", "fonts-blankenburg", "libglfw3", "libglu1",
-                              "libfreetype6", "libsdl2-mixer-2.0-0", "libpng16-16", "zlib1g",
+                              "libfreetype6", "libsdl2-mixer-2.0-0", "libpng16-16", "libdeflate0",
                               "libstdc++6"}) {
     EXPECT_NE(depends.find(package), std::string::npos) << package << " in " << depends;
   }
