@@ -1,10 +1,13 @@
 // Reading and writing "config.eff" where ConfigPath says: display keys, difficulty, volumes.
 #include "app/config.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,8 @@
 #include "data/eff_class.h"
 #include "engine/actions.h"
 #include "engine/keys.h"
+#include "data/file_read.h"
+#include "data/file_write.h"
 #include "engine/display.h"
 #include "engine/game_paths.h"
 
@@ -87,6 +92,62 @@ Bindings ReadBindings(eff_class& doc, bool report) {
   return b;
 }
 
+// The settings the game writes, by their last key: old copies of them anywhere are stale.
+bool IsSettingKey(const std::string& name) {
+  static const char* const kKeys[] = {"res_bits",   "res_x",   "res_y",     "fullscreen",
+                                      "difficulty", "musicvol", "soundfxvol", "frame_cap"};
+  const size_t colon = name.rfind(':');
+  const std::string last = colon == std::string::npos ? name : name.substr(colon + 1);
+  for (const char* k : kKeys) {
+    if (last == k) return true;
+  }
+  return false;
+}
+
+// A plain "key = value" entry worth carrying over: not a group's opening or closing, not a
+// line without a key (what a cut-off file ends in), not one of the game's own settings.
+bool IsKeptEntry(const NamedNode* n) {
+  const std::string& name = n->name;
+  if (name.empty() || name.back() == ':' || name.back() == '{' || name.back() == '}')
+    return false;
+  return !IsSettingKey(name);
+}
+
+// Whether the player has protected the file (no write bit at all: even a root player's
+// "chmod a-w" means "leave it alone") or we may not write it or its folder. Says once why.
+bool MayReplace(const std::string& path) {
+  static std::string said;  // each reason once
+  std::string why;
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 &&
+      ((st.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0)) {
+    why = "\"" + path + "\" is read-only";
+  } else {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    if (stat(folder.c_str(), &st) == 0 &&
+        ((st.st_mode & 0222) == 0 || access(folder.c_str(), W_OK) != 0))
+      why = "the folder of \"" + path + "\" is read-only";
+  }
+  if (why.empty()) return true;
+  if (said != why) {
+    std::fprintf(stderr, "ghoulmarch: %s; the settings of this run are kept but not saved\n",
+                 why.c_str());
+    said = why;
+  }
+  return false;
+}
+
+void Save(eff_class& doc) {
+  static bool said = false;
+  errno = 0;
+  if (WriteFileReplacing(ConfigPath(), saveText(doc)) || said) return;
+  const int err = errno;
+  std::fprintf(stderr, "ghoulmarch: \"%s\" could not be saved (%s); the old file is kept\n",
+               ConfigPath().c_str(), err != 0 ? std::strerror(err) : "not a regular file");
+  said = true;
+}
+
 // Whether the bytes about to be written give back every setting when the game reads them.
 bool ReadsBackSettings(eff_class& doc) {
   eff_class check;
@@ -111,6 +172,24 @@ bool ReadsBackSettings(eff_class& doc) {
 
 int32_t FrameCapFrom(int32_t value) { return value < 0 ? 0 : (value > FRAME_CAP_MAX ? FRAME_CAP_MAX : value); }
 
+std::string ConfigTrouble(const std::string& path) {
+  const std::string problem = FileProblem(path, EFF_MAX_FILE_SIZE);
+  if (problem == "is missing")
+    return "\"" + path + "\"" +
+           (path == "config.eff" ? " is missing from the working folder" : " is missing") +
+           "; it must set \"config_vars:res_bits\" to 16 or 32";
+  if (problem == "is a folder")
+    return "\"" + path + "\" is a folder, not a settings file; remove it to get the defaults";
+  if (!problem.empty())
+    return "\"" + path + "\" " + problem + "; delete it to get the defaults";
+  eff_class doc;
+  load(doc, path);
+  for (NamedNode* n = first(doc.entries); n != endNode(doc.entries); n = n->next) {
+    if (n->name.rfind("config_vars:", 0) == 0 || n->name == "config_vars{") return std::string();
+  }
+  return "\"" + path + "\" holds no \"config_vars\" group; delete it to get the defaults";
+}
+
 void ReadDisplayKeys(eff_class& doc) {
   DisplaySettingsRecord& d = DisplaySettings;
   d.bits = getInteger(doc, "config_vars:res_bits");
@@ -126,7 +205,16 @@ void ReadDisplayKeys(eff_class& doc) {
 void ReadConfig() {
   eff_class doc;
   load(doc, ConfigPath());
+  // A side the file leaves out (0 or less) was filled in when the window opened: the window's
+  // real size stays, so the 2D layout never works from a 0x0 screen.
+  const int32_t openWidth = DisplaySettings.width, openHeight = DisplaySettings.height;
   ReadDisplayKeys(doc);
+  if (DisplaySettings.width <= 0 || DisplaySettings.height <= 0) {
+    if (openWidth > 0 && openHeight > 0) {
+      DisplaySettings.width = openWidth;
+      DisplaySettings.height = openHeight;
+    }
+  }
   MenuState.difficulty = 0;
   const std::string difficulty = getString(doc, "config_vars:difficulty");
   if (difficulty == "med") MenuState.difficulty = 1;
@@ -142,20 +230,28 @@ void WriteConfig() {
   load(doc, ConfigPath());  // so that keys the game does not know survive
   SetSettings(doc);
   if (HaveConsole()) std::fputs("set sound\n", stdout);
+  if (!MayReplace(ConfigPath())) return;
   if (!ReadsBackSettings(doc)) {
-    // The file's own lines get in the way (an unclosed group, a key spelt as a path...): the
-    // settings go first in a group of their own, and the old lines follow unchanged.
+    // The file's own lines get in the way (an unclosed group, a key spelt as a path, a cut-off
+    // tail...): the settings are written afresh and the file's other keys are put back into
+    // their groups; its group lines, its old copies of the settings and lines without a key go.
     eff_class fresh;
     fresh.fileName = ConfigPath();
     SetSettings(fresh);
-    for (NamedNode* n = first(doc.entries); n != endNode(doc.entries); n = n->next)
-      appendEntry(fresh, n->name, entryValue(n));
+    for (NamedNode* n = first(doc.entries); n != endNode(doc.entries); n = n->next) {
+      if (!IsKeptEntry(n) || find(fresh.entries, n->name)) continue;
+      if (n->name.find(':') == std::string::npos) {
+        appendEntry(fresh, n->name, entryValue(n));
+      } else {
+        setRaw(fresh, n->name, entryValue(n));
+      }
+    }
     if (!ReadsBackSettings(fresh)) {
       clear(fresh);
       SetSettings(fresh);
     }
-    save(fresh);
+    Save(fresh);
     return;
   }
-  save(doc);
+  Save(doc);
 }

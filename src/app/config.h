@@ -17,10 +17,17 @@
 // res_x, res_y, fullscreen ("NO" or "YES", any case) and frame_cap of "config_vars" into
 // `DisplaySettings`; the window's start-up reads them through it too. `FrameCapFrom(n)` is a
 // frame cap as the game takes it: 0 (the display's rate, also for a missing key or a negative
-// number) up to FRAME_CAP_MAX frames a second.
+// number) up to FRAME_CAP_MAX frames a second. `ReadConfig` keeps the open window's size
+// when the file gives a side of 0 or less.
+// A file the player cannot or may not write (no write bit, or a read-only folder) is never
+// replaced: the settings stay for this run and one line on standard error says they are not
+// saved; a save that fails (a full disk, a size limit) keeps the old file and says so once.
+// `ConfigTrouble(path)` says why a settings file gives no settings (missing, unreadable, a
+// folder, no "config_vars" group) and how to start over, or "" when it has the group.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct eff_class;
 
@@ -29,5 +36,6 @@ constexpr int32_t FRAME_CAP_MAX = 1000;
 int32_t FrameCapFrom(int32_t value);
 
 void ReadDisplayKeys(eff_class& doc);
+std::string ConfigTrouble(const std::string& path);
 void ReadConfig();
 void WriteConfig();

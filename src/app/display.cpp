@@ -29,6 +29,8 @@ namespace {
 std::string gLastGlfwError;
 int gFrameCapOverride = 0;  // --max-fps, for this run only
 
+constexpr int kMaxWindowSide = 16384;
+
 void RememberGlfwError(int, const char* description) {
   gLastGlfwError = description ? description : "";
 }
@@ -44,13 +46,6 @@ void SaveWindowMode() { WriteConfig(); }
 // The settings file as the player finds it: by name in the working folder, by path elsewhere.
 std::string ConfigName() {
   return ConfigPath() == "config.eff" ? std::string("\"config.eff\"") : "\"" + ConfigPath() + "\"";
-}
-
-bool ConfigFileExists() {
-  FILE* f = std::fopen(ConfigPath().c_str(), "rb");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
 }
 
 std::string WithGlfwReason(const std::string& text) {
@@ -122,13 +117,12 @@ bool TryOpenWindow(std::string& why) {
   const bool started = glfwInit() == GLFW_TRUE;
 
   if (d.bits != 16 && d.bits != 32) {
-    if (!ConfigFileExists()) {
-      why = ConfigName() +
-            (ConfigPath() == "config.eff" ? " is missing from the working folder" : " is missing") +
-            "; it must set \"config_vars:res_bits\" to 16 or 32";
+    const std::string trouble = ConfigTrouble(ConfigPath());
+    if (!trouble.empty()) {
+      why = trouble;
     } else {
       why = "\"config_vars:res_bits\" in " + ConfigName() + " is " + std::to_string(d.bits) +
-            "; it must be 16 or 32";
+            "; it must be 16 or 32 (or delete the file to get the defaults)";
     }
     glfwTerminate();
     return false;
@@ -157,6 +151,15 @@ bool TryOpenWindow(std::string& why) {
   // desktop entry's StartupWMClass).
   glfwWindowHintString(GLFW_X11_CLASS_NAME, "ghoulmarch");
   glfwWindowHintString(GLFW_X11_INSTANCE_NAME, "ghoulmarch");
+  // X11 keeps window sides in 16 bits and GL drivers draw at most 16384 pixels a side; asking
+  // for more ends in a protocol error that kills the game without a word.
+  if (width > kMaxWindowSide || height > kMaxWindowSide) {
+    why = "the display cannot give a " + std::to_string(width) + "x" + std::to_string(height) +
+          " window; \"config_vars:res_x\" and \"res_y\" in \"config.eff\" must be at most " +
+          std::to_string(kMaxWindowSide);
+    glfwTerminate();
+    return false;
+  }
   GLFWwindow* window = glfwCreateWindow(width, height, "Loading...", monitor, nullptr);
   if (!window) {
     why = WithGlfwReason("the display gave no " + std::to_string(width) + "x" +

@@ -23,7 +23,7 @@ constexpr size_t kMaxNamePath = 256;
 constexpr int64_t kMaxIndent = 32;
 // The game's data files are a few kilobytes; anything past this is no data file of ours and
 // reads as an unreadable file would, instead of taking all memory.
-constexpr off_t kMaxFileSize = 64 << 20;
+constexpr off_t kMaxFileSize = off_t{EFF_MAX_FILE_SIZE};
 
 std::string* valueString(NamedNode* entry) { return static_cast<std::string*>(entry->data); }
 
@@ -175,6 +175,9 @@ std::string removeBlanks(std::string_view line) {
 void loadText(eff_class& doc, std::string_view bytes, const std::string& path) {
   clear(doc);
   doc.groupPath.clear();
+  // Editors on some systems put a UTF-8 byte-order mark before the first line; it is no part
+  // of the first key.
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   size_t start = 0;
   while (start < bytes.size()) {
     size_t end = bytes.find('\n', start);

@@ -9,7 +9,8 @@
 //                                         64 MiB: empty document) / write one
 //                                         (empty path: the fileName; written to a temporary file
 //                                         in the same folder and renamed, failures are silent)
-//   loadText(doc, bytes, path)            load from bytes already in memory
+//   loadText(doc, bytes, path)            load from bytes already in memory (a leading UTF-8
+//                                         byte-order mark is skipped)
 //   saveText(doc)                         the exact bytes save writes
 //   getString / getSingle / getInteger    values by "group:key" (or by a bare last key, found in
 //                                         any group); missing keys read "" and 0
@@ -63,6 +64,9 @@ NamedNode* findKey(eff_class& doc, const std::string& key);
 NamedNode* appendEntry(eff_class& doc, const std::string& name, const std::string& value);
 NamedNode* insertEntryAt(eff_class& doc, uint64_t position, const std::string& name,
                          const std::string& value);
+
+// The largest data file load reads.
+constexpr size_t EFF_MAX_FILE_SIZE = size_t{64} << 20;
 
 // The blank-removal rule that load applies to each line (exposed for its tests).
 std::string removeBlanks(std::string_view line);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 std::string ReadFileLimited(const std::string& path, size_t maxBytes) {
   std::string bytes;
@@ -30,4 +31,21 @@ std::string ReadFileLimited(const std::string& path, size_t maxBytes) {
   }
   ::close(fd);
   return bytes;
+}
+
+std::string FileProblem(const std::string& path, size_t maxBytes) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return "is missing";
+    return std::string("cannot be read (") + std::strerror(errno) + ")";
+  }
+  if (S_ISDIR(st.st_mode)) return "is a folder";
+  if (!S_ISREG(st.st_mode)) return "is not a regular file";
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::string("cannot be read (") + std::strerror(errno) + ")";
+  ::close(fd);
+  if (st.st_size == 0) return "is empty";
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+    return "is larger than " + std::to_string(maxBytes >> 20) + " MiB";
+  return std::string();
 }

@@ -13,6 +13,8 @@
 
 #include "app_folder.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Settings {
@@ -193,6 +195,109 @@ TEST(ConfigTest, SettingsSurviveWhateverTheFileHeld) {
     ReadConfig();
     ExpectHeld(s);
   }
+}
+
+TEST(ConfigTest, ACutOffFileLeavesNoStaleCopiesOrBrokenTail) {
+  TempFolder folder;
+  WriteText("config.eff",
+            "config_vars {\n\n\tres_bits = 32\n\tres_x = 800\n\tgamma = 1.2\n\tfullscreen = "
+            "\"NO\"\n\tdiffic");
+  const Settings s{32, 1024, 768, GLFW_WINDOW, 2, 10.0f, 20.0f};
+  Apply(s);
+  WriteConfig();
+  const std::string text = ReadText("config.eff");
+  for (const char* key : {"res_bits", "res_x", "res_y", "fullscreen", "difficulty", "musicvol",
+                          "soundfxvol", "gamma"}) {
+    SCOPED_TRACE(key);
+    const size_t at = text.find(key);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find(key, at + 1), std::string::npos) << "written once\n" << text;
+  }
+  EXPECT_EQ(text.find("diffic\r"), std::string::npos) << text;
+  EXPECT_EQ(Value("config_vars:gamma"), "1.2");
+  Forget();
+  ReadConfig();
+  ExpectHeld(s);
+}
+
+TEST(ConfigTest, AFileOrFolderWithoutWriteBitsIsNeverReplaced) {
+  const char kOld[] = "config_vars {\n\tres_bits = 16\n\tgamma = 3\n}\n";
+  const struct {
+    const char* name;
+    bool lockFile, lockFolder;
+    const char* says;
+  } cases[] = {
+      {"read-only file", true, false, "\"config.eff\" is read-only"},
+      {"read-only folder", false, true, "the folder of \"config.eff\" is read-only"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    WriteText("config.eff", kOld);
+    if (c.lockFile) chmod("config.eff", 0444);
+    if (c.lockFolder) chmod(".", 0555);
+    Apply({32, 800, 600, GLFW_WINDOW, 2, 1.0f, 2.0f});
+    testing::internal::CaptureStderr();
+    WriteConfig();
+    WriteConfig();
+    const std::string err = testing::internal::GetCapturedStderr();
+    chmod(".", 0755);
+    EXPECT_EQ(ReadText("config.eff"), kOld);
+    struct stat st;
+    ASSERT_EQ(stat("config.eff", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.lockFile ? 0444u : 0644u);
+    // One line, said once however often the settings change, and the settings stay.
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    EXPECT_NE(err.find("not saved"), std::string::npos) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    EXPECT_EQ(MenuState.difficulty, 2);
+  }
+}
+
+TEST(ConfigTest, TroubleWithTheFileIsNamedWithAWayToStartOver) {
+  const struct {
+    const char* name;
+    const char* text;  // nullptr: a folder named config.eff; "": no file
+    const char* says;  // nullptr: no trouble
+  } cases[] = {
+      {"missing", "", "is missing"},
+      {"a folder", nullptr, "is a folder"},
+      {"no settings group", "player {\n\tres_bits = 32\n}\n", "holds no \"config_vars\" group"},
+      {"only a blank line", "\n", "holds no \"config_vars\" group"},
+      {"byte-order mark", "\xEF\xBB\xBF" "config_vars {\n\tres_bits = 32\n}\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    if (!c.text) mkdir("config.eff", 0755);
+    else if (*c.text) WriteText("config.eff", c.text);
+    const std::string trouble = ConfigTrouble("config.eff");
+    if (!c.says) {
+      EXPECT_EQ(trouble, "");
+      ReadConfig();
+      EXPECT_EQ(DisplaySettings.bits, 32);
+      continue;
+    }
+    EXPECT_NE(trouble.find(c.says), std::string::npos) << trouble;
+    EXPECT_EQ(trouble.find('\n'), std::string::npos) << trouble;
+    if (c.text && *c.text == 0) continue;  // nothing to delete
+    EXPECT_TRUE(trouble.find("delete it") != std::string::npos ||
+                trouble.find("remove it") != std::string::npos)
+        << trouble;
+  }
+}
+
+TEST(ConfigTest, ASideTheFileLeavesOutKeepsTheOpenWindowsSize) {
+  TempFolder folder;
+  WriteText("config.eff", "config_vars {\n\tres_bits = 32\n\tres_x = 0\n\tres_y = 0\n}\n");
+  DisplaySettings.width = 640;
+  DisplaySettings.height = 480;
+  ReadConfig();
+  EXPECT_EQ(DisplaySettings.width, 640);
+  EXPECT_EQ(DisplaySettings.height, 480);
+  WriteText("config.eff", "config_vars {\n\tres_bits = 32\n\tres_x = 1024\n\tres_y = 768\n}\n");
+  ReadConfig();
+  EXPECT_EQ(DisplaySettings.width, 1024);
 }
 
 }  // namespace

@@ -101,6 +101,9 @@ TEST(EffLoad, LineForms) {
       {"{\nx=1\n}", "{={|:x=1|}=}"},
       // Values that end in braces become group entries.
       {"k=v{", "k=v{=k=v{"},
+      // A UTF-8 byte-order mark before the first line is no part of its key; elsewhere it is.
+      {"\xEF\xBB\xBFg {\r\nx = 1\r\n}", "g{=g{|g:x=1|g}=g}"},
+      {"a=1\n\xEF\xBB\xBF b=2", "a=1|\xEF\xBB\xBF" "b=2"},
   };
   for (const Case& c : cases) EXPECT_EQ(loaded(c.text), c.expected) << c.text;
 
