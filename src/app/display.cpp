@@ -3,6 +3,7 @@
 
 #include "app/config.h"
 #include "data/eff_class.h"
+#include "data/file_write.h"
 #include "engine/display.h"
 #include "engine/frame_pace.h"
 #include "engine/game_paths.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -99,6 +101,10 @@ void WaitForConsoleKey() {
 
 void StartUp() {
   EnterGameFolders();
+  // A file-size limit must fail a save (the old file stays), not kill the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // Left by a game killed in the middle of saving; the settings file itself is whole.
+  RemoveStaleTemporaries(ConfigPath());
   LoadDisplayConfig();
   OpenWindow();
   InitGL();

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,7 +60,7 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
   }
 
   std::vector<char> temp(target.begin(), target.end());
-  static const char kSuffix[] = ".tmp-XXXXXX";
+  static const char kSuffix[] = ".tmp-XXXXXX";  // RemoveStaleTemporaries knows this shape
   temp.insert(temp.end(), kSuffix, kSuffix + sizeof kSuffix);  // with the terminating NUL
   int fd = mkstemp(temp.data());
   if (fd < 0) return false;
@@ -69,4 +70,26 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
   if (ok) ok = std::rename(temp.data(), target.c_str()) == 0;
   if (!ok) ::unlink(temp.data());
   return ok;
+}
+
+int RemoveStaleTemporaries(const std::string& path) {
+  if (path.empty()) return 0;
+  const std::string target = resolveTarget(path);
+  const size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  const std::string prefix =
+      (slash == std::string::npos ? target : target.substr(slash + 1)) + ".tmp-";
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return 0;
+  int removed = 0;
+  while (dirent* e = readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string full = slash == std::string::npos ? name : folder + name;
+    struct stat st;
+    if (lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::unlink(full.c_str()) == 0) ++removed;
+  }
+  closedir(dir);
+  return removed;
 }

@@ -1,5 +1,6 @@
 // eff_class documents: reading the text form, naming entries, getters, setters, groups, writing.
 #include "data/eff_class.h"
+#include "data/file_write.h"
 
 #include <gtest/gtest.h>
 
@@ -380,6 +381,22 @@ TEST(EffSave, Files) {
 
   // The folder holds only the two files: no temporary file stays behind.
   EXPECT_EQ(ListDir(dir.path), (std::vector<std::string>{"config.eff", "other.eff"}));
+}
+
+TEST(EffSave, StaleTemporariesOfAKilledSaveAreRemoved) {
+  TempDir dir;
+  const std::string path = dir.path + "/config.eff";
+  WriteFile(path, "a=1\r\n");
+  for (const char* name : {"config.eff.tmp-Ab3xY9", "config.eff.tmp-000000", "config.eff.tmp-12345",
+                           "config.eff.tmp-1234567", "other.eff.tmp-Ab3xY9", "config.eff.tmp"})
+    WriteFile(dir.path + "/" + name, "x");
+  mkdir((dir.path + "/config.eff.tmp-folder").c_str(), 0755);
+  EXPECT_EQ(RemoveStaleTemporaries(path), 2);
+  EXPECT_EQ(ListDir(dir.path),
+            (std::vector<std::string>{"config.eff", "config.eff.tmp", "config.eff.tmp-12345",
+                                      "config.eff.tmp-1234567", "config.eff.tmp-folder",
+                                      "other.eff.tmp-Ab3xY9"}));
+  EXPECT_EQ(ReadFile(path), "a=1\r\n");
 }
 
 TEST(EffSave, FailedWriteLeavesTheOldFile) {
