@@ -7,10 +7,12 @@
 #include <mutex>
 #include <thread>
 
+#include "app/asset_check.h"
 #include "app/config.h"
 #include "app/menu_state.h"
 #include "platform/sound.h"
 #include "platform/font.h"
+#include "data/file_read.h"
 #include "engine/mesh.h"
 #include "platform/texture.h"
 #include "world/game_state.h"
@@ -62,8 +64,14 @@ void OpenSound(SoundOpening& o) {
   int kids = 0, eating = 0;
   FSOUND_SAMPLE handles[sizeof kSamples / sizeof kSamples[0]] = {};
   if (opened) {
-    for (size_t i = 0; i < sizeof kSamples / sizeof kSamples[0]; ++i)
+    for (size_t i = 0; i < sizeof kSamples / sizeof kSamples[0]; ++i) {
       handles[i] = FSOUND_Sample_Load(FSOUND_FREE, kSamples[i].path, kSamples[i].mode, 0, 0);
+      if (handles[i] != 0) continue;
+      // A sound the game can do without: it plays nothing for a 0 handle.
+      const std::string problem = FileProblem(kSamples[i].path, size_t{256} << 20);
+      SayAssetSkipped(kSamples[i].path,
+                      problem.empty() ? "is not a sound the game can play" : problem);
+    }
     // The two ambient loops, in this order: kids (the last sample), then eating.
     kids = FSOUND_PlaySound(FSOUND_FREE, handles[8]);
     eating = FSOUND_PlaySound(FSOUND_FREE, handles[7]);
@@ -78,6 +86,10 @@ void OpenSound(SoundOpening& o) {
   o.done = true;
   o.finished.notify_all();
 }
+
+const char kTitleFont[] = "data/fonts/BlackLetter.ttf";
+const char kTitlePicture[] = "data/images/title.png";
+const char kSpriteAtlas[] = "data/maps/tiles.png";
 
 }  // namespace
 
@@ -130,9 +142,10 @@ void LoadAssets() {
 }
 
 void LoadWindowAssets() {
-  LoadFont(TheGameState().titleFont, "data/fonts/BlackLetter.ttf", 24);
-  LoadTextureRGB(MenuState.titleTexture, "data/images/title.png");
-  LoadTextureRGBA(MenuState.tilesTexture, "data/maps/tiles.png");
+  BitmapFont& font = TheGameState().titleFont;
+  RequireFont(LoadFont(font, kTitleFont, 24), font.glyphCount, kTitleFont);
+  RequireTexture(LoadTextureRGB(MenuState.titleTexture, kTitlePicture), kTitlePicture);
+  RequireTexture(LoadTextureRGBA(MenuState.tilesTexture, kSpriteAtlas), kSpriteAtlas);
 }
 
 void ShutDown() {

@@ -3,8 +3,9 @@
 // Interface: `LoadAssets()` (does nothing once `MenuState.initialised` is 1) runs
 // `InitMenuState`, starts opening the sound (`StartSound`), loads the title font into
 // `TheGameState().titleFont`, the title picture and the sprite atlas into `MenuState` and reads
-// "config.eff" (`ReadConfig`). Missing files leave empty textures, an empty font or 0 handles;
-// nothing fails.
+// "config.eff" (`ReadConfig`). A font or picture that does not load ends the game with one
+// line naming the file and the reason (app/asset_check.h); a sample that does not load is said
+// once on standard error and left a 0 handle.
 // `StartSound()` opens the sound library on a thread of its own, loads the nine samples and
 // starts the two ambient loops silent; the window's first frames need not wait for it. Until it
 // has settled `soundEnabled` is 0 and nothing may call the sound layer.

@@ -1,5 +1,6 @@
 // A hunt from start to end: its one-time set-up, the level's start and its release.
 #include "app/hunt.h"
+#include "app/asset_check.h"
 #include "app/hunt_loop.h"
 
 #include <GL/gl.h>
@@ -27,12 +28,13 @@ void PlayLevel() {
   // Each hunt starts its random sequence from a seed of its own, so that a recording of it
   // replays without anything that came before.
   const HuntStart start = ChooseHuntStart(gs.settings.difficulty);
-  BeginHunt(gs, start);
+  // The first map has said why it did not load; without it there is no hunt to play.
+  if (!BeginHunt(gs, start)) EndForMissingAsset();
   gs.spriteTexture = MenuState.tilesTexture;
   // Every hunt loads the sky again; the one of the hunt before is no longer shown.
   if (gs.skyTexture != 0) glDeleteTextures(1, &gs.skyTexture);
   gs.skyTexture = 0;
-  LoadTextureRGB(gs.skyTexture, "data/images/sky.png");
+  RequireTexture(LoadTextureRGB(gs.skyTexture, "data/images/sky.png"), "data/images/sky.png");
   CompileBackground(gs);
   MenuState.musicStarted = 0;
   HuntBegins(gs, start);
@@ -47,7 +49,8 @@ void InitHunt() {
   gs.huntReady = 1;
   SetWindowTitle("Ghoulmarch");
   StartLoopTimers(gs.clock, gs.fpsA, gs.pacer);
-  LoadFont(gs.textFont, "data/fonts/Vera.ttf", 14);
+  RequireFont(LoadFont(gs.textFont, "data/fonts/Vera.ttf", 14), gs.textFont.glyphCount,
+              "data/fonts/Vera.ttf");
   FillHudSpots(gs);
 }
 

@@ -64,12 +64,13 @@ void StartHuntClock(GameState& gs) {
     AttachWorldClock(gs);
 }
 
-void BeginHunt(GameState& gs, const HuntStart& start) {
+bool BeginHunt(GameState& gs, const HuntStart& start) {
   gs.settings.difficulty = start.difficulty;
   SeedRandom(start.seed);
   StartHuntClock(gs);
-  LoadLevel(gs, start.map);
+  const bool loaded = LoadLevel(gs, start.map) != 0;
   StartHunt(gs, start.difficulty);
+  return loaded;
 }
 
 void HuntBegins(GameState& gs, const HuntStart& start) {

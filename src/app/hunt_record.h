@@ -13,7 +13,8 @@
 //                           the replay's start when replaying.
 //   BeginHunt(gs, start)    what every hunt does to its world before the first step, windowed,
 //                           headless or in a test: the difficulty, the seed, the clock, the
-//                           first map, then StartHunt.
+//                           first map, then StartHunt; false when the first map or one of its
+//                           models did not load (the loader has said why).
 //   HuntBegins(gs, start)   after the level is loaded and the hunt set up: fixes the world clock
 //                           for a replay, starts the step input (recording or replaying).
 //   HuntOver(gs)            true once a replay has run all its steps.
@@ -43,7 +44,7 @@ void SetReplay(const Demo* demo);
 bool ReplayActive();
 HuntStart ChooseHuntStart(int difficulty);
 void StartHuntClock(GameState& gs);
-void BeginHunt(GameState& gs, const HuntStart& start);
+bool BeginHunt(GameState& gs, const HuntStart& start);
 void HuntBegins(GameState& gs, const HuntStart& start);
 bool HuntOver(const GameState& gs);
 void HuntEnds(GameState& gs);

@@ -1,5 +1,6 @@
 // Closing and reopening the window for new display settings, and remaking what the old GL
 // context held.
+#include "app/asset_check.h"
 #include "app/options_display.h"
 
 #include <chrono>
@@ -29,7 +30,8 @@ void RemakeContextObjects() {
   // The hunt makes its text font once per process, so it is made again here once it exists.
   if (gs.huntReady == 1) {
     gs.textFont = BitmapFont();
-    LoadFont(gs.textFont, "data/fonts/Vera.ttf", 14);
+    RequireFont(LoadFont(gs.textFont, "data/fonts/Vera.ttf", 14), gs.textFont.glyphCount,
+                "data/fonts/Vera.ttf");
   }
   gs.spriteTexture = MenuState.tilesTexture;
   // Every hunt deletes and remakes these two before use: a stale name would delete a live object.

@@ -12,11 +12,13 @@ namespace {
 
 std::vector<MeshSlot> gMeshTable;
 
+constexpr size_t kMaxModelFile = size_t{256} << 20;
+
 // The whole file as bytes; a file that cannot be read gives an empty text.
 std::string ReadFileText(const std::string& path) {
   // Models of the game are a few megabytes at most; a map naming a device, a pipe or a huge
   // file reads as a missing model instead of hanging the load or taking all memory.
-  return ReadFileLimited(path, size_t{256} << 20);
+  return ReadFileLimited(path, kMaxModelFile);
 }
 
 // Calls fn(line) for every line of text; LF or CR LF ends a line, a last line may lack it.
@@ -95,6 +97,11 @@ Mesh* GetMesh(int32_t meshIndex) {
   return ValidIndex(meshIndex) ? gMeshTable[meshIndex].mesh.get() : nullptr;
 }
 
+const std::string& MeshProblem(int32_t meshIndex) {
+  static const std::string none = "is not a loaded model";
+  return ValidIndex(meshIndex) ? gMeshTable[meshIndex].problem : none;
+}
+
 std::string PathDirectory(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -104,7 +111,7 @@ int32_t LoadMesh(const std::string& path) {
   for (size_t i = 0; i < gMeshTable.size(); ++i) {
     if (gMeshTable[i].name == path) return static_cast<int32_t>(i);
   }
-  gMeshTable.push_back(MeshSlot{path.substr(0, MESH_NAME_MAX), std::make_unique<Mesh>()});
+  gMeshTable.push_back(MeshSlot{path.substr(0, MESH_NAME_MAX), std::make_unique<Mesh>(), std::string()});
   const int32_t index = static_cast<int32_t>(gMeshTable.size() - 1);
   Mesh& mesh = *gMeshTable[index].mesh;
   mesh.materials.resize(1);
@@ -156,6 +163,10 @@ int32_t LoadMesh(const std::string& path) {
     }
   });
   mesh.normals.push_back(Vec3{0.0f, 0.0f, 1.0f});  // the spare normal of corners without one
+  if (mesh.faces.empty()) {
+    const std::string problem = FileProblem(path, kMaxModelFile);
+    gMeshTable[index].problem = problem.empty() ? "holds no faces" : problem;
+  }
   // A second "mtllib" may have shrunk the library under faces that chose from the first one.
   for (Face& face : mesh.faces) {
     if (!Within(face.material, mesh.materials.size())) face.material = 0;

@@ -4,7 +4,8 @@
 // `LoadMesh(path)` reads an OBJ file into a new table entry and returns its index, or the index
 // of the entry already loaded under the same path. `LoadMaterials(index, path)` reads an MTL
 // library into that entry's mesh. `FreeMesh(index)` empties an entry's mesh (its name stays).
-// `GetMesh(index)` is null for an index outside the table. `PathDirectory(path)` is the path up
+// `GetMesh(index)` is null for an index outside the table. `MeshProblem(index)` says why an
+// entry holds nothing to draw ("is missing", "holds no faces", ...), "" when it loaded. `PathDirectory(path)` is the path up
 // to and including its last "/".
 //
 // Positions: the file's (x, y, z) is stored as (x, z, -y). Faces are triangles; a quad a b c d
@@ -62,6 +63,7 @@ struct Mesh {
 struct MeshSlot {
   std::string name;  // the path as given, cut to 64 characters
   std::unique_ptr<Mesh> mesh;
+  std::string problem;  // "" when the file gave faces
 };
 
 void CreateMeshTable();
@@ -70,4 +72,5 @@ void LoadMaterials(int32_t meshIndex, const std::string& path);
 void FreeMesh(int32_t meshIndex);
 int32_t MeshCount();
 Mesh* GetMesh(int32_t meshIndex);
+const std::string& MeshProblem(int32_t meshIndex);
 std::string PathDirectory(const std::string& path);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #if defined(__linux__)
@@ -22,7 +23,12 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<FILE, FileCloser>;
 
+thread_local const char* gLastError = "";
+
 }  // namespace
+
+const char* PngLastError() { return gLastError; }
+void PngSetError(const char* reason) { gLastError = reason ? reason : ""; }
 
 int PngGetSize(const std::string& path, uint32_t& width, uint32_t& height) {
   FilePtr file(std::fopen(path.c_str(), "rb"));
@@ -44,6 +50,7 @@ int PngGetSizeFromMemory(const uint8_t* bytes, size_t size, uint32_t& width, uin
 }
 
 uint8_t* LoadPng(const std::string& path, int format) {
+  PngSetError("cannot be read");
   FilePtr file(std::fopen(path.c_str(), "rb"));
   if (!file) return nullptr;
   if (std::fseek(file.get(), 0, SEEK_END) != 0) return nullptr;
@@ -62,7 +69,12 @@ uint8_t* LoadPng(const std::string& path, int format) {
 }
 
 uint8_t* DecodePng(const uint8_t* data, size_t size, int format) {
-  if (!data || size < 49 || size > 0xFFFFFFFFu) return nullptr;
+  if (!data || size < 49 || size > 0xFFFFFFFFu) {
+    PngSetError(data && size >= 8 && std::memcmp(data, kSignature, 8) != 0
+                    ? "is not a PNG file"
+                    : "is too short or too long to be a PNG file");
+    return nullptr;
+  }
   PngDecoder png;
   png.fileData = data;
   png.fileSize = uint32_t(size);

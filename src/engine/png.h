@@ -9,7 +9,9 @@
 //               top row first, same words as format 1
 //     format 3: no header, bottom row first, bytes R, G, B, A (ready for glTexImage2D)
 //   FreePng(pixels) releases a result (nullptr is fine).
-// Failures are silent: every one gives nullptr. Images wider or taller than PNG_MAX_SIDE are
+// Failures are silent: every one gives nullptr, and PngLastError() then says why in words a
+// player can act on ("is not a PNG file", "has a damaged chunk", ...); it is "" after a success.
+// Images wider or taller than PNG_MAX_SIDE are
 // refused, and format 1 refuses widths its 13-bit header field cannot hold.
 // The steps (PngReadChunk, PngParse, PngDecode, PngRelease) are exposed for tests and benches.
 #pragma once
@@ -101,3 +103,8 @@ int PngGetSizeFromMemory(const uint8_t* bytes, size_t size, uint32_t& width, uin
 uint8_t* LoadPng(const std::string& path, int format);
 uint8_t* DecodePng(const uint8_t* data, size_t size, int format);
 void FreePng(uint8_t* pixels);
+
+// Why the last LoadPng, DecodePng, PngParse or PngDecode of this thread failed; "" after a
+// success. PngSetError is how the steps record it.
+const char* PngLastError();
+void PngSetError(const char* reason);

@@ -234,7 +234,8 @@ void PutLe32(uint8_t* p, uint32_t v) {
 }  // namespace
 
 uint8_t* PngDecode(PngDecoder& png, int format) {
-  if (!png.valid || !png.imageData) return nullptr;
+  if (!png.valid || !png.imageData) return nullptr;  // PngParse has said why
+  PngSetError("has image data that cannot be decoded (a bad filter type)");
   if (format < 1 || format > 3) return nullptr;
   const uint32_t width = png.width;
   const uint32_t height = png.height;
@@ -320,5 +321,6 @@ uint8_t* PngDecode(PngDecoder& png, int format) {
       }
     }
   }
+  PngSetError("");
   return out;
 }

@@ -43,14 +43,17 @@ uint32_t Channels(uint8_t colourType) {
 }
 
 bool ReadChunkList(PngDecoder& png) {
+  PngSetError("is not a PNG file");
   if (png.fileSize < 8 || std::memcmp(png.fileData, kSignature, 8) != 0) return false;
   png.readOffset = 8;
+  PngSetError("has a damaged chunk (cut short or a wrong CRC)");
   while (png.readOffset < png.fileSize) {
     PngChunk chunk;
     if (!PngReadChunk(png, chunk)) return false;
     png.chunks.push_back(chunk);
   }
   png.chunkCount = uint32_t(png.chunks.size());
+  PngSetError("does not end with an IEND chunk");
   return png.chunkCount >= 3 && IsType(png.chunks.back(), "IEND");
 }
 
@@ -251,10 +254,15 @@ void PngParse(PngDecoder& png) {
   png.valid = 0;
   // The cheap checks come before the inflate so a bad file costs no decompression.
   if (!ReadChunkList(png)) return;
+  PngSetError("has a damaged or unsupported IHDR header");
   if (!ReadHeader(png)) return;
+  PngSetError("has a missing or damaged palette");
   if (!ReadPalette(png)) return;
+  PngSetError("has a damaged tRNS chunk");
   if (!ReadTransparency(png)) return;
+  PngSetError("has damaged image data (IDAT)");
   if (!InflateImage(png)) return;
+  PngSetError("");
   png.valid = -1;
 }
 

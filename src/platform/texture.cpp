@@ -1,25 +1,29 @@
 // Texture loaders: one recipe (name, wrap, filters, GL_MODULATE, upload) in five settings.
 #include "platform/texture.h"
 
+#include "data/file_read.h"
 #include "engine/png.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <cstdio>
-#include <vector>
+#include <string>
 
 namespace {
 
-std::vector<uint8_t> ReadFileBytes(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return bytes;
-  uint8_t buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-  std::fclose(f);
-  return bytes;
+// No picture of the game comes near this; a bigger file is no picture of ours.
+constexpr size_t kMaxPictureFile = size_t{64} << 20;
+
+std::string gProblem;
+
+// The largest side the game uploads: what the driver takes, and never more than
+// TEXTURE_MAX_SIDE, so a tiny hostile file cannot ask for gigabytes of pixels and mipmaps.
+uint32_t LargestSide() {
+  GLint driver = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driver);
+  if (driver <= 0) return TEXTURE_MAX_SIDE;  // no context: the decoder's own limit still holds
+  return static_cast<uint32_t>(driver) < TEXTURE_MAX_SIDE ? static_cast<uint32_t>(driver)
+                                                          : TEXTURE_MAX_SIDE;
 }
 
 struct TextureRecipe {
@@ -43,11 +47,25 @@ int LoadWith(uint32_t& texture, const std::string& path, const TextureRecipe& r)
 
   // Size and pixels come from the same bytes, so a file replaced in between cannot make the
   // upload read past the decoded picture.
-  const std::vector<uint8_t> file = ReadFileBytes(path);
+  gProblem = FileProblem(path, kMaxPictureFile);
+  if (!gProblem.empty()) return 0;
+  const std::string file = ReadFileLimited(path, kMaxPictureFile);
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(file.data());
   uint32_t width = 0, height = 0;
-  PngGetSizeFromMemory(file.data(), file.size(), width, height);
-  uint8_t* pixels = DecodePng(file.data(), file.size(), 3);  // R, G, B, A, bottom row first
-  if (!pixels) return 0;
+  if (PngGetSizeFromMemory(bytes, file.size(), width, height)) {
+    // Refused from the header, before a byte is inflated.
+    const uint32_t largest = LargestSide();
+    if (width > largest || height > largest) {
+      gProblem = "is " + std::to_string(width) + "x" + std::to_string(height) +
+                 " pixels; pictures may be at most " + std::to_string(largest) + " a side";
+      return 0;
+    }
+  }
+  uint8_t* pixels = DecodePng(bytes, file.size(), 3);  // R, G, B, A, bottom row first
+  if (!pixels) {
+    gProblem = PngLastError();
+    return 0;
+  }
   const GLsizei w = static_cast<GLsizei>(width), h = static_cast<GLsizei>(height);
   glTexImage2D(GL_TEXTURE_2D, 0, r.internalFormat, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   if (r.mipmaps) {
@@ -64,6 +82,8 @@ const TextureRecipe kRGBASmooth{GL_RGBA, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, tru
 const TextureRecipe kRGBAMipmapped{GL_RGBA, GL_NEAREST, GL_NEAREST, true};
 
 }  // namespace
+
+const std::string& TextureProblem() { return gProblem; }
 
 int LoadTextureRGB(uint32_t& texture, const std::string& path) {
   return LoadWith(texture, path, kRGB);

@@ -4,6 +4,9 @@
 // GL_TEXTURE_2D, sets GL_REPEAT wrapping, its filters and GL_MODULATE (so the current colour tints
 // and fades the picture), uploads the PNG and returns 1; when the PNG cannot be decoded it
 // returns 0 and the new, empty texture stays bound. RGB variants drop the alpha channel.
+// A picture with a side above TEXTURE_MAX_SIDE (or the driver's GL_MAX_TEXTURE_SIZE, if smaller)
+// is refused from its header, before any pixel is decoded. `TextureProblem()` says why the last
+// load returned 0 ("is missing", "is not a PNG file", "is 16384x16384 pixels; ...").
 // Texture coordinate t = 0 is the bottom row of the picture. Nothing here deletes textures.
 //
 //   LoadTextureRGB           GL_RGB   nearest / nearest            mipmaps
@@ -18,6 +21,9 @@
 #include <cstdint>
 #include <string>
 
+constexpr uint32_t TEXTURE_MAX_SIDE = 4096;
+
+const std::string& TextureProblem();
 int LoadTextureRGB(uint32_t& texture, const std::string& path);
 int LoadTextureRGBA(uint32_t& texture, const std::string& path);
 int LoadTextureRGBSmooth(uint32_t& texture, const std::string& path);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/eff_class.h"
+#include "data/file_read.h"
 #include "data/text_number.h"
 #include "data/text_split.h"
 #include "engine/mesh.h"
@@ -94,6 +95,39 @@ void LoadPowerUps(GameState& gs, eff_class& doc, const char* countKey, const cha
   }
 }
 
+// One line for a model the map names that gave nothing to stand on or to draw.
+int ModelLoaded(std::int32_t mesh, const std::string& path, const char* role,
+                const std::string& fileName) {
+  const std::string& problem = MeshProblem(mesh);
+  if (problem.empty()) return 1;
+  std::fprintf(stderr, "ghoulmarch: cannot load \"%s\" (the %s of \"%s\"): %s\n", path.c_str(),
+               role, fileName.c_str(), problem.c_str());
+  return 0;
+}
+
+// A group left open swallows every group after it (the boss, the dialog, the power-ups), and a
+// map without its player or camera group starts the player at 0,0 with no camera limits. The
+// load goes on as it always has; this only says so, in one line.
+void SayWhatTheMapLacks(eff_class& doc, const std::string& fileName) {
+  std::string lacks;
+  if (!doc.groupPath.empty()) {
+    std::string open = doc.groupPath.substr(0, doc.groupPath.size() - 1);
+    lacks = "the group \"" + open + "\" is never closed (a \"}\" is missing)";
+  }
+  std::string missing;
+  for (const char* group : {"player", "camera"}) {
+    if (find(doc.entries, std::string(group) + "{")) continue;
+    missing += missing.empty() ? "" : ", ";
+    missing += std::string("\"") + group + "\"";
+  }
+  if (!missing.empty()) {
+    if (!lacks.empty()) lacks += "; ";
+    lacks += "it has no " + missing + " group";
+  }
+  if (lacks.empty()) return;
+  std::fprintf(stderr, "ghoulmarch: map \"%s\": %s\n", fileName.c_str(), lacks.c_str());
+}
+
 }  // namespace
 
 Vec2 ReadXY(eff_class& doc, const std::string& key) {
@@ -110,17 +144,28 @@ std::uint8_t CharacterKind(const std::string& spriteName, std::uint8_t previous)
   return previous;
 }
 
-void LoadLevel(GameState& gs, const std::string& fileName) {
+int LoadLevel(GameState& gs, const std::string& fileName) {
   gs.mapFile = fileName;
   eff_class doc;
   load(doc, fileName);
   const std::string lineMap = getString(doc, "lineMap");
-  if (lineMap.empty()) return;
+  if (lineMap.empty()) {
+    std::string problem = FileProblem(fileName, EFF_MAX_FILE_SIZE);
+    if (problem.empty()) problem = "is no map: it names no \"lineMap\"";
+    std::fprintf(stderr, "ghoulmarch: cannot load \"%s\": %s\n", fileName.c_str(),
+                 problem.c_str());
+    return 0;
+  }
+  SayWhatTheMapLacks(doc, fileName);
 
+  int loaded = 1;
   gs.backgroundModel = LoadMesh(lineMap);
+  loaded &= ModelLoaded(gs.backgroundModel, lineMap, "line map", fileName);
   BuildLineMap(gs);
   // The line-map mesh stays in the mesh table; only the background is drawn.
-  gs.backgroundModel = LoadMesh(getString(doc, "background"));
+  const std::string background = getString(doc, "background");
+  gs.backgroundModel = LoadMesh(background);
+  loaded &= ModelLoaded(gs.backgroundModel, background, "background", fileName);
 
   gs.skyEnabled = IsYes(getString(doc, "mapParam:sky")) ? 1 : 0;
   gs.pitIsDeadly = IsYes(getString(doc, "mapParam:pit")) ? 1 : 0;
@@ -167,4 +212,5 @@ void LoadLevel(GameState& gs, const std::string& fileName) {
   LoadPowerUps(gs, doc, "powerUps:numHealth", "powerUps:health_", POWERUP_HEALTH);
   LoadPowerUps(gs, doc, "powerUps:numGrenades", "powerUps:grenade_", POWERUP_GRENADES);
   LoadPowerUps(gs, doc, "powerUps:numShells", "powerUps:shell_", POWERUP_SHELLS);
+  return loaded;
 }

@@ -7,7 +7,11 @@
 //                             zone, the dialog, the map jump and the power-ups, in that order
 //                             (which fixes the order of the lists and of the random draws).
 //                             A map whose "lineMap" is "" (or a file that cannot be read)
-//                             changes nothing. The loader only appends: callers run FreeLevel
+//                             changes nothing. Returns 1, or 0 when the map or one of its two
+//                             models did not load, after one line on standard error naming the
+//                             file and the reason; a map with a group left open or without its
+//                             "player" or "camera" group loads as it is, with one line saying so.
+//                             The loader only appends: callers run FreeLevel
 //                             first, and reset health, lives, ammunition and the camera.
 //   ReadXY(doc, key)          a "x,y" value: the text split at "," and each part read as a
 //                             number; a missing part reads 0.
@@ -38,6 +42,6 @@ constexpr std::int32_t LEVEL_MAX_ZONE_ZOMBIES = 1000;
 constexpr std::int32_t LEVEL_MAX_ZOMBIES = 4000;
 constexpr std::int32_t LEVEL_MAX_CHARACTERS = 1000;
 
-void LoadLevel(GameState& gs, const std::string& fileName);
+int LoadLevel(GameState& gs, const std::string& fileName);
 Vec2 ReadXY(eff_class& doc, const std::string& key);
 std::uint8_t CharacterKind(const std::string& spriteName, std::uint8_t previous);

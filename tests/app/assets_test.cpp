@@ -10,6 +10,8 @@
 #include "world/game_state.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -54,6 +56,9 @@ class AssetsTest : public ::testing::Test {
     folder_ = std::make_unique<TempFolder>();
     mkdir("data", 0755);
     mkdir("data/sounds", 0755);
+    // The pictures and fonts the game cannot start without, as shipped.
+    for (const char* d : {"fonts", "images", "maps"})
+      symlink((std::string(GM_SOURCE_DIR) + "/data/" + d).c_str(), (std::string("data/") + d).c_str());
     for (const char* f : kSoundFiles) WriteText(std::string("data/sounds/") + f + ".ogg", TinyWav());
     WriteText("config.eff",
               "config_vars {\n\tres_bits = 32\n\tres_x = 640\n\tres_y = 480\n\tfullscreen = \"NO\"\n"

@@ -2,6 +2,8 @@
 // counters each hunt resets, with ammunition by difficulty.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 
 #include "app/hunt_loop.h"
@@ -91,7 +93,12 @@ TEST(HuntStart, DecorationSpots) {
 TEST(HuntStart, SetUpOnlyOnce) {
   ASSERT_TRUE(OpenTestWindow()) << "this test needs a display";
   GameState& gs = TheGameState();
+  // The hunt's font is one the game cannot go without: it is read from the shipped data.
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  ASSERT_EQ(chdir(GM_SOURCE_DIR), 0);
   InitHunt();
+  ASSERT_EQ(chdir(here), 0);
   EXPECT_EQ(gs.huntReady, 1);
   EXPECT_TRUE(IsRunning(gs.clock));
   const Vec2 first = gs.hudSpots[5];

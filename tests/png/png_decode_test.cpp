@@ -286,6 +286,49 @@ TEST(PngDecode, RejectsBrokenFiles) {
   EXPECT_EQ(DecodePng(good.data(), 48, 3), nullptr);
 }
 
+TEST(PngDecode, TheLastErrorSaysWhyAFileWasRefused) {
+  const Bytes good = Rgba2x2();
+  PngHeader h;
+  h.width = 2;
+  h.height = 2;
+  Bytes badSignature = good;
+  badSignature[3] = 'g';
+  Bytes shortIhdr = IhdrPayload(h);
+  shortIhdr.pop_back();
+  PngHeader palette = h;
+  palette.colourType = 3;
+  const struct {
+    const char* name;
+    Bytes file;
+    const char* says;
+  } cases[] = {
+      {"bad signature", badSignature, "is not a PNG file"},
+      {"text, not a PNG", Bytes(100, 'x'), "is not a PNG file"},
+      {"a few bytes", Bytes(good.begin(), good.begin() + 20), "too short"},
+      {"wrong CRC", MakePng(h, Bytes(18, 0), {PngChunkBytes("tEXt", {'a', 0, 'b'}, 1)}),
+       "damaged chunk"},
+      {"cut short", Bytes(good.begin(), good.end() - 5), "damaged chunk"},
+      {"IEND missing", Bytes(good.begin(), good.end() - 12), "IEND"},
+      {"IHDR of 12 bytes", WithIhdr(good, shortIhdr), "IHDR"},
+      {"no PLTE", MakePng(palette, {0, 0, 0, 0, 0, 0}), "palette"},
+      {"bad tRNS", MakePng(h, Bytes(18, 0), {PngChunkBytes("tRNS", {0, 0})}), "tRNS"},
+      {"short image data", MakePng(h, Bytes(17, 0)), "image data"},
+      {"filter type 5", MakePng(h, {0, 1, 2, 3, 4, 5, 6, 7, 8, 5, 1, 2, 3, 4, 5, 6, 7, 8}),
+       "filter"},
+      {"good", good, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pixels p = Decode(c.file);
+    EXPECT_EQ(p.data == nullptr, *c.says != 0);
+    if (*c.says) {
+      EXPECT_NE(std::string(PngLastError()).find(c.says), std::string::npos) << PngLastError();
+    } else {
+      EXPECT_STREQ(PngLastError(), "");
+    }
+  }
+}
+
 TEST(PngDecode, OversizedAndWrappingSizesAreRefused) {
   struct Case {
     const char* name;

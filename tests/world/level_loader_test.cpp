@@ -1,10 +1,12 @@
 // The level loader: its steps and their order, the random draws, counts and edge cases.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "data/eff_class.h"
+#include "engine/mesh.h"
 #include "world/dialog_line.h"
 #include "world/entities.h"
 #include "world/level_loader.h"
@@ -203,7 +205,7 @@ TEST_F(LevelLoaderTest, CountsAreBytesOrLimited) {
     SCOPED_TRACE(c.what);
     FreeLevel(*gs);
     ::testing::internal::CaptureStderr();
-    Load(c.body);
+    Load(c.body + "player {\n position = \"0,0\"\n}\ncamera {\n center = 0\n}\n");
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(count(gs->zombies), c.zombies);
     EXPECT_EQ(count(gs->npcs), c.npcs);
@@ -219,6 +221,58 @@ TEST_F(LevelLoaderTest, CountsAreBytesOrLimited) {
     } else {
       EXPECT_EQ(err, "");
     }
+  }
+}
+
+TEST_F(LevelLoaderTest, WhatFailsOrIsMissingIsSaidInOneLineNamingTheFile) {
+  const std::string kGroups =
+      "player {\n position = \"1,1\"\n}\ncamera {\n center = 0\n}\nvexil {\n position = \"2,1\"\n}\n";
+  const struct {
+    const char* what;
+    std::string text;  // the whole map; "" for no file at all
+    int loaded;
+    const char* says;  // nullptr: nothing said
+    size_t bosses;
+  } cases[] = {
+      {"a whole map", "lineMap = \"LINE\"\nbackground = \"BG\"\n" + kGroups, 1, nullptr, 1},
+      {"a byte-order mark", "\xEF\xBB\xBFlineMap = \"LINE\"\nbackground = \"BG\"\n" + kGroups, 1,
+       nullptr, 1},
+      {"no such file", "", 0, "map.eff\": is missing", 0},
+      {"no line map", "background = \"BG\"\n" + kGroups, 0, "names no \"lineMap\"", 0},
+      {"a missing line map model", "lineMap = \"nothing.obj\"\nbackground = \"BG\"\n" + kGroups, 0,
+       "nothing.obj\" (the line map of", 1},
+      {"a model with no faces", "lineMap = \"LINE\"\nbackground = \"map.eff\"\n" + kGroups, 0,
+       "map.eff\" (the background of", 1},
+      {"a group left open",
+       "lineMap = \"LINE\"\nbackground = \"BG\"\nmapParam {\n sky = \"NO\"\n" + kGroups, 1,
+       "\"mapParam\" is never closed", 0},
+      {"no player or camera", "lineMap = \"LINE\"\nbackground = \"BG\"\n", 1,
+       "no \"player\", \"camera\" group", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreeLevel(*gs);
+    CreateMeshTable();
+    const std::string path = ScratchDir() + "/map.eff";
+    std::remove(path.c_str());
+    std::string text = c.text;
+    for (auto [from, to] : {std::pair<std::string, std::string>{"LINE", lineObj}, {"BG", bgObj}}) {
+      const size_t at = text.find(from);
+      if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    if (!text.empty()) WriteFile("map.eff", text);
+    ::testing::internal::CaptureStderr();
+    const int loaded = LoadLevel(*gs, path);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(loaded, c.loaded);
+    EXPECT_EQ(count(gs->bosses), c.bosses);
+    if (!c.says) {
+      EXPECT_EQ(err, "");
+      continue;
+    }
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    EXPECT_NE(err.find("map.eff"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   }
 }
 
