@@ -9,7 +9,7 @@ packages=(
   zlib1g-dev libdeflate-dev libpng-dev libstb-dev libspng-dev
   libglfw3-dev libgl-dev libglu1-mesa-dev libfreetype-dev libsdl2-mixer-dev
   ttf-bitstream-vera fonts-blankenburg
-  xvfb xauth xdotool imagemagick sox libsox-fmt-all vorbis-tools python3-pil python3-numpy
+  xvfb xauth xdotool libxtst-dev imagemagick sox libsox-fmt-all vorbis-tools python3-pil python3-numpy
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev man-db
 )

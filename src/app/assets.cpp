@@ -143,7 +143,8 @@ void LoadAssets() {
 
 void LoadWindowAssets() {
   BitmapFont& font = TheGameState().titleFont;
-  RequireFont(LoadFont(font, kTitleFont, 24), font.glyphCount, kTitleFont);
+  const int fontResult = LoadFont(font, kTitleFont, 24);
+  RequireFont(fontResult, font.glyphCount, kTitleFont);
   RequireTexture(LoadTextureRGB(MenuState.titleTexture, kTitlePicture), kTitlePicture);
   RequireTexture(LoadTextureRGBA(MenuState.tilesTexture, kSpriteAtlas), kSpriteAtlas);
 }

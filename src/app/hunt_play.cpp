@@ -49,8 +49,8 @@ void InitHunt() {
   gs.huntReady = 1;
   SetWindowTitle("Ghoulmarch");
   StartLoopTimers(gs.clock, gs.fpsA, gs.pacer);
-  RequireFont(LoadFont(gs.textFont, "data/fonts/Vera.ttf", 14), gs.textFont.glyphCount,
-              "data/fonts/Vera.ttf");
+  const int fontResult = LoadFont(gs.textFont, "data/fonts/Vera.ttf", 14);
+  RequireFont(fontResult, gs.textFont.glyphCount, "data/fonts/Vera.ttf");
   FillHudSpots(gs);
 }
 

@@ -30,8 +30,8 @@ void RemakeContextObjects() {
   // The hunt makes its text font once per process, so it is made again here once it exists.
   if (gs.huntReady == 1) {
     gs.textFont = BitmapFont();
-    RequireFont(LoadFont(gs.textFont, "data/fonts/Vera.ttf", 14), gs.textFont.glyphCount,
-                "data/fonts/Vera.ttf");
+    const int fontResult = LoadFont(gs.textFont, "data/fonts/Vera.ttf", 14);
+    RequireFont(fontResult, gs.textFont.glyphCount, "data/fonts/Vera.ttf");
   }
   gs.spriteTexture = MenuState.tilesTexture;
   // Every hunt deletes and remakes these two before use: a stale name would delete a live object.
