@@ -8,9 +8,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -211,6 +213,31 @@ struct Session {
     return !dir.empty();
   }
 
+  // The same with one file of the data replaced by `bytes`, or missing when null.
+  bool MakeFolderWith(const std::string& replaced, const std::string* bytes) {
+    char tmpl[] = "/tmp/gm_e2e_XXXXXX";
+    if (!mkdtemp(tmpl)) return false;
+    dir = tmpl;
+    std::ofstream(dir + "/config.eff", std::ios::binary) << kConfig;
+    return gm_test::LayOutData(dir, replaced, bytes);
+  }
+
+  // The game's window once it carries the game's name (its assets are in), or 0.
+  Window WaitForWindow() {
+    Window w = 0;
+    for (int i = 0; i < 600 && !w && GameRunning(); ++i) {
+      w = std::strtoul(Output("xdotool search --name '^Ghoulmarch$' 2>/dev/null").c_str(), nullptr,
+                       10);
+      if (!w) Sleep(0.1);
+    }
+    if (w) {
+      std::system(("xdotool windowfocus --sync " + std::to_string(w) + " mousemove --window " +
+                   std::to_string(w) + " 400 300").c_str());
+      Settled(dpy, 20.0, [](const Image& i) { return White(i, 150, 280, 650, 450) > 100; });
+    }
+    return w;
+  }
+
   // The game in the folder, with options; its standard output to `out` in the folder (or none).
   void StartGame(const std::vector<std::string>& args = {}, const std::string& out = "") {
     game = fork();
@@ -332,6 +359,84 @@ TEST(EndToEndTest, TitleMenuKeysBeginHuntingAndTheCloseButton) {
   if (HasFailure()) {
     s.keepDir = true;
     std::fprintf(stderr, "screenshots kept in %s\n", s.dir.c_str());
+  }
+}
+
+TEST(EndToEndTest, AFirstMapOrModelThatWillNotLoadEndsTheHuntWithOneLine) {
+  const std::string kNoFaces = "# a model with nothing in it\nv 0 0 0\n";
+  const struct {
+    const char* file;
+    const std::string* bytes;
+    const char* says;
+  } cases[] = {
+      {"maps/untitled.eff", nullptr, "ghoulmarch: cannot load \"data/maps/untitled.eff\": is missing"},
+      {"maps/untitled_lines.obj", nullptr,
+       "ghoulmarch: cannot load \"data/maps/untitled_lines.obj\" (the line map of "
+       "\"data/maps/untitled.eff\"): is missing"},
+      {"maps/untitled.obj", &kNoFaces,
+       "ghoulmarch: cannot load \"data/maps/untitled.obj\" (the background of "
+       "\"data/maps/untitled.eff\"): holds no faces"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Session s;
+    ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
+    ASSERT_TRUE(s.MakeFolderWith(c.file, c.bytes));
+    s.StartGame();
+    ASSERT_GT(s.game, 0);
+    ASSERT_NE(s.WaitForWindow(), 0u) << s.Stderr();
+    // "Begin Hunting"; a press the busy game missed is made again.
+    int status = -1;
+    for (int attempt = 0; attempt < 3 && status < 0; ++attempt) {
+      std::system("xdotool keydown Return sleep 0.1 keyup Return");
+      status = s.WaitExit(attempt < 2 ? 15.0 : 60.0);
+    }
+    EXPECT_EQ(status, 1);
+    const std::string err = s.Stderr();
+    EXPECT_EQ(err.rfind(c.says, 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+}
+
+TEST(EndToEndTest, SettingsTheGameMayNotWriteStayForTheRunAndTheFileIsUnchanged) {
+  const struct {
+    const char* name;
+    bool lockFile;
+    const char* says;
+  } cases[] = {
+      {"read-only file", true, "ghoulmarch: \"config.eff\" is read-only; the settings of this run "
+                               "are kept but not saved\n"},
+      {"read-only folder", false, "ghoulmarch: the folder of \"config.eff\" is read-only; the "
+                                  "settings of this run are kept but not saved\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
+    ASSERT_TRUE(s.MakeFolder());
+    // Standard error goes to a file in the folder, so the locked folder holds it already.
+    std::ofstream(s.dir + "/stderr.txt").close();
+    const std::string config = s.dir + "/config.eff";
+    if (c.lockFile) chmod(config.c_str(), 0444);
+    else chmod(s.dir.c_str(), 0555);
+    s.StartGame();
+    ASSERT_GT(s.game, 0);
+    const Window w = s.WaitForWindow();
+    ASSERT_NE(w, 0u) << s.Stderr();
+    // Options, then its first row twice: the difficulty goes "med" and "hard", a save each time.
+    ASSERT_TRUE(PressUntilSeen(s.dpy, "Down"));
+    ASSERT_TRUE(PressUntilSeen(s.dpy, "Down"));
+    ASSERT_TRUE(PressUntilSeen(s.dpy, "Return"));
+    ASSERT_TRUE(PressUntilSeen(s.dpy, "Return"));
+    ASSERT_TRUE(PressUntilSeen(s.dpy, "Return"));
+    AskToClose(s.dpy, w);
+    EXPECT_EQ(s.WaitExit(60.0), 0) << s.Stderr();
+    chmod(s.dir.c_str(), 0755);
+    EXPECT_EQ(ReadAll(config), kConfig);
+    struct stat st;
+    ASSERT_EQ(stat(config.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.lockFile ? 0444u : 0644u);
+    EXPECT_EQ(s.Stderr(), c.says);
   }
 }
 

@@ -7,7 +7,6 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/record.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -74,35 +73,6 @@ int WaitExit(pid_t pid, double seconds, long* peakKiB = nullptr) {
   return -1;
 }
 
-// The game's data in `dir`, all of it links to the shipped files except `replaced` (a path under
-// "data/"), which holds `bytes` instead, or is missing when `bytes` is null.
-bool LayOutData(const std::string& dir, const std::string& replaced, const std::string* bytes) {
-  const std::string source = std::string(GM_SOURCE_DIR) + "/data";
-  const std::string sub = replaced.substr(0, replaced.find('/'));
-  if (mkdir((dir + "/data").c_str(), 0755) != 0) return false;
-  DIR* top = opendir(source.c_str());
-  if (!top) return false;
-  while (dirent* e = readdir(top)) {
-    const std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    if (name != sub) {
-      if (symlink((source + "/" + name).c_str(), (dir + "/data/" + name).c_str()) != 0) return false;
-      continue;
-    }
-    mkdir((dir + "/data/" + name).c_str(), 0755);
-    DIR* inner = opendir((source + "/" + name).c_str());
-    while (dirent* f = inner ? readdir(inner) : nullptr) {
-      const std::string file = name + "/" + f->d_name;
-      if (f->d_name[0] == '.' || file == replaced) continue;
-      symlink((source + "/" + file).c_str(), (dir + "/data/" + file).c_str());
-    }
-    if (inner) closedir(inner);
-  }
-  closedir(top);
-  if (bytes) std::ofstream(dir + "/data/" + replaced, std::ios::binary) << *bytes;
-  return true;
-}
-
 // Starts the game in a fresh folder with the shipped data, one file of it replaced.
 GameRun StartWithData(const std::string& replaced, const std::string* bytes) {
   GameRun run;
@@ -110,7 +80,7 @@ GameRun StartWithData(const std::string& replaced, const std::string* bytes) {
   if (!mkdtemp(tmpl)) return run;
   run.dir = tmpl;
   std::ofstream(run.dir + "/config.eff", std::ios::binary) << kConfig;
-  if (!LayOutData(run.dir, replaced, bytes)) return run;
+  if (!gm_test::LayOutData(run.dir, replaced, bytes)) return run;
   run.pid = fork();
   if (run.pid == 0) gm_test::ExecGame(run.dir);
   return run;

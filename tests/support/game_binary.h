@@ -7,11 +7,15 @@
 //                        standard error to stderr.txt
 //   ReadAll(path)        a whole file, empty when it cannot be read
 //   AskToClose(dpy, w)   what a window manager's close button sends
+//   LayOutData(dir, replaced, bytes)   "data" in dir: links to the shipped files, except the one
+//                        at `replaced` (under "data/"), which holds `bytes` or is missing (null)
 #pragma once
 
 #include <X11/Xlib.h>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -74,6 +78,35 @@ inline void AskToClose(Display* dpy, Window w) {
   e.xclient.data.l[1] = CurrentTime;
   XSendEvent(dpy, w, False, NoEventMask, &e);
   XFlush(dpy);
+}
+
+inline bool LayOutData(const std::string& dir, const std::string& replaced,
+                       const std::string* bytes) {
+  const std::string source = std::string(GM_SOURCE_DIR) + "/data";
+  const std::string sub = replaced.substr(0, replaced.find('/'));
+  if (mkdir((dir + "/data").c_str(), 0755) != 0) return false;
+  DIR* top = opendir(source.c_str());
+  if (!top) return false;
+  bool ok = true;
+  while (dirent* e = readdir(top)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (name != sub) {
+      ok &= symlink((source + "/" + name).c_str(), (dir + "/data/" + name).c_str()) == 0;
+      continue;
+    }
+    mkdir((dir + "/data/" + name).c_str(), 0755);
+    DIR* inner = opendir((source + "/" + name).c_str());
+    while (dirent* f = inner ? readdir(inner) : nullptr) {
+      const std::string file = name + "/" + f->d_name;
+      if (f->d_name[0] == '.' || file == replaced) continue;
+      ok &= symlink((source + "/" + file).c_str(), (dir + "/data/" + file).c_str()) == 0;
+    }
+    if (inner) closedir(inner);
+  }
+  closedir(top);
+  if (bytes) std::ofstream(dir + "/data/" + replaced, std::ios::binary) << *bytes;
+  return ok;
 }
 
 }  // namespace gm_test
