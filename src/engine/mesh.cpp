@@ -45,9 +45,24 @@ float Number(const std::vector<std::string>& items, size_t k) {
   return static_cast<float>(TextToNumber(Item(items, k)));
 }
 
-// round(value - 1) as a 0-based index; -1 for anything that cannot be one.
-int32_t ObjIndex(const std::string& text) {
-  const double v = std::nearbyint(TextToNumber(text) - 1.0);
+// The words of a line: runs of blanks and TABs separate them, as every exporter writes them.
+void Words(const std::string& line, std::vector<std::string>& items) {
+  items.clear();
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) items.push_back(line.substr(start, i - start));
+  }
+}
+
+// A 1-based OBJ index as a 0-based one; a negative index counts back from the last of the
+// `sofar` entries read so far (-1 is the last). -1 for anything that cannot be one.
+int32_t ObjIndex(const std::string& text, size_t sofar) {
+  double v = std::nearbyint(TextToNumber(text));
+  if (v < 0.0) v += static_cast<double>(sofar) + 1.0;
+  v -= 1.0;
   if (!(v >= 0.0 && v <= 2147483647.0)) return -1;
   return static_cast<int32_t>(v);
 }
@@ -58,20 +73,23 @@ struct Corner {
   int32_t normal;
 };
 
-Corner ReadCorner(const std::string& item) {
+Corner ReadCorner(const Mesh& mesh, const std::string& item) {
   std::vector<std::string> parts;
   split("/", item, parts);
-  return Corner{ObjIndex(Item(parts, 0)), ObjIndex(Item(parts, 1)), ObjIndex(Item(parts, 2))};
+  return Corner{ObjIndex(Item(parts, 0), mesh.vertices.size()),
+                ObjIndex(Item(parts, 1), mesh.texCoords.size()),
+                ObjIndex(Item(parts, 2), mesh.normals.size())};
 }
 
 bool Within(int32_t index, size_t size) { return index >= 0 && static_cast<size_t>(index) < size; }
 
-void AddTriangle(Mesh& mesh, const Corner& a, const Corner& b, const Corner& c, int32_t material) {
+// Returns false when the triangle was dropped.
+bool AddTriangle(Mesh& mesh, const Corner& a, const Corner& b, const Corner& c, int32_t material) {
   const Corner* corners[3] = {&a, &b, &c};
   Face face;
   for (int k = 0; k < 3; ++k) {
     // A corner without a position cannot be drawn or collided with: drop the whole triangle.
-    if (!Within(corners[k]->vertex, mesh.vertices.size())) return;
+    if (!Within(corners[k]->vertex, mesh.vertices.size())) return false;
   }
   const int32_t spareNormal = mesh.normalCount;  // the entry after the file's normals
   for (int k = 0; k < 3; ++k) {
@@ -83,6 +101,7 @@ void AddTriangle(Mesh& mesh, const Corner& a, const Corner& b, const Corner& c, 
   face.material = material;
   mesh.faces.push_back(face);
   mesh.faceCount = static_cast<int32_t>(mesh.faces.size());
+  return true;
 }
 
 bool ValidIndex(int32_t meshIndex) { return Within(meshIndex, gMeshTable.size()); }
@@ -122,7 +141,7 @@ int32_t LoadMesh(const std::string& path) {
   const std::string text = ReadFileText(path);
   std::vector<std::string> items;
   ForEachLine(text, [&](const std::string& line) {
-    split(" ", line, items);
+    Words(line, items);
     const std::string& key = Item(items, 0);
     if (key == "v") ++mesh.vertexCount;
     else if (key == "vt") ++mesh.texCoordCount;
@@ -133,8 +152,10 @@ int32_t LoadMesh(const std::string& path) {
   mesh.normals.reserve(mesh.normalCount + 1);
 
   int32_t material = 0;
+  int64_t skipped = 0;
+  std::vector<Corner> corners;
   ForEachLine(text, [&](const std::string& line) {
-    split(" ", line, items);
+    Words(line, items);
     const std::string& key = Item(items, 0);
     if (key == "mtllib") {
       LoadMaterials(index, directory + Item(items, 1));
@@ -145,23 +166,33 @@ int32_t LoadMesh(const std::string& path) {
     } else if (key == "vn") {
       mesh.normals.push_back(Vec3{Number(items, 1), Number(items, 3), -Number(items, 2)});
     } else if (key == "usemtl") {
+      // Names are kept cut to MATERIAL_NAME_MAX, so they are looked up cut the same way.
+      const std::string name = Item(items, 1).substr(0, MATERIAL_NAME_MAX);
       for (int32_t m = 0; m < mesh.materialCount; ++m) {
-        if (mesh.materials[m].name == Item(items, 1)) material = m;
+        if (mesh.materials[m].name == name) material = m;
       }
     } else if (key == "f") {
-      // Exporters often end face lines with a blank; an empty last item is no corner.
-      size_t n = items.size() - 1;
-      while (n > 0 && items[n].empty()) --n;
-      Corner c[4];
-      for (size_t k = 0; k < 4; ++k) c[k] = ReadCorner(Item(items, k + 1));
+      corners.clear();
+      for (size_t k = 1; k < items.size(); ++k) corners.push_back(ReadCorner(mesh, items[k]));
+      const size_t n = corners.size();
+      bool whole = n >= 3;
       if (n == 4) {
-        AddTriangle(mesh, c[0], c[1], c[3], material);
-        AddTriangle(mesh, c[1], c[2], c[3], material);
+        whole &= AddTriangle(mesh, corners[0], corners[1], corners[3], material);
+        whole &= AddTriangle(mesh, corners[1], corners[2], corners[3], material);
       } else {
-        AddTriangle(mesh, c[0], c[1], c[2], material);
+        // Faces of five corners and more are convex polygons, as exporters write them: a fan.
+        for (size_t k = 1; k + 1 < n; ++k)
+          whole &= AddTriangle(mesh, corners[0], corners[k], corners[k + 1], material);
       }
+      if (!whole) ++skipped;
     }
   });
+  if (skipped > 0) {
+    std::fprintf(stderr,
+                 "ghoulmarch: model \"%s\": %lld faces skipped (fewer than three corners or a "
+                 "corner that names no vertex)\n",
+                 path.c_str(), static_cast<long long>(skipped));
+  }
   mesh.normals.push_back(Vec3{0.0f, 0.0f, 1.0f});  // the spare normal of corners without one
   if (mesh.faces.empty()) {
     const std::string problem = FileProblem(path, kMaxModelFile);
@@ -182,13 +213,14 @@ void LoadMaterials(int32_t meshIndex, const std::string& path) {
   size_t current = 0;
   std::vector<std::string> items;
   ForEachLine(ReadFileText(path), [&](const std::string& line) {
-    split(" ", line, items);
+    Words(line, items);
     const std::string& key = Item(items, 0);
     if (key == "newmtl") {
       current = static_cast<size_t>(mesh->materialCount);
       ++mesh->materialCount;
       if (mesh->materials.size() <= current) mesh->materials.resize(current + 1);
       mesh->materials[current].name = Item(items, 1).substr(0, MATERIAL_NAME_MAX);
+      mesh->materials[current].alpha = 1.0f;  // MTL's default: opaque until a "d" line says
       return;
     }
     Material& m = mesh->materials[current];

@@ -8,8 +8,13 @@
 // entry holds nothing to draw ("is missing", "holds no faces", ...), "" when it loaded. `PathDirectory(path)` is the path up
 // to and including its last "/".
 //
-// Positions: the file's (x, y, z) is stored as (x, z, -y). Faces are triangles; a quad a b c d
-// becomes (a, b, d) and (b, c, d); a blank at the end of a face line adds no corner. Every index
+// Lines are words separated by runs of blanks and TABs. Positions: the file's (x, y, z) is
+// stored as (x, z, -y). Faces are triangles; a quad a b c d becomes (a, b, d) and (b, c, d),
+// and a face of five or more corners a fan from its first corner. A negative index counts back
+// from the last entry read so far (-1 is the last). A face with fewer than three corners or
+// with a triangle dropped as below is counted, and one line on standard error gives the count
+// per model. A material without a "d" line is opaque (alpha 1); "usemtl" names are cut to
+// MATERIAL_NAME_MAX like the names they are compared with. Every index
 // a loaded mesh stores is valid: a triangle naming a vertex that does not exist is dropped; a
 // corner naming a missing normal points at the spare normal (0, 0, 1) kept after the file's
 // normals (so `normals` holds `normalCount` + 1 entries); a missing texture coordinate reads as

@@ -112,7 +112,8 @@ TEST_F(MeshTest, FacesNamingMissingItemsStayInsideTheArrays) {
       {"f 1/2/1 2/2/1 3/2/1", 1, false, false},
       {"f 1/1/1 2/1/1 9/1/1", 0, false, false},          // vertex past the end
       {"f 0/1/1 2/1/1 3/1/1", 0, false, false},          // vertex 0 is index -1
-      {"f -3/1/1 2/1/1 3/1/1", 0, false, false},         // negative
+      {"f -9/1/1 2/1/1 3/1/1", 0, false, false},         // counts back past the first
+      {"f -4/1/1 -3/-2/1 -2/1/-1", 1, false, false},     // counts back from the last read
       {"f 1e30/1/1 2/1/1 3/1/1", 0, false, false},       // beyond any index
       {"f 1/1/1 2/1/1", 0, false, false},                // too few corners
       {"f", 0, false, false},
@@ -182,6 +183,44 @@ TEST_F(MeshTest, MaterialsComeFromTheLibraryBesideTheModel) {
   EXPECT_EQ(m.faces[1].material, 1);
   EXPECT_EQ(m.faces[2].material, 1);
   EXPECT_EQ(m.faces[3].material, 3);
+}
+
+// Shapes of OBJ and MTL files as modelling programs export them.
+TEST_F(MeshTest, FilesAsFoundInTheWild) {
+  Write("wild.mtl",
+        "# exported\n"
+        "newmtl\tstone_wall_weathered_01\n"
+        "Kd  0.5  0.4\t0.3\n"  // no "d": opaque
+        "newmtl glass\nKd 0.8 0.9 1\nd 0.25\n");
+  ::testing::internal::CaptureStderr();
+  const Mesh& m = Load("wild.obj",
+                       "mtllib wild.mtl\n"
+                       "v  1.0  2.0  3.0\n"        // two blanks between numbers
+                       "v\t4.0\t5.0\t6.0\n"     // TABs
+                       "v 0 0 0 \n"               // a trailing blank
+                       "v 1 0 0\nv 1 1 0\nv 0.5 1.5 0\nv 0 1 0\n"
+                       "usemtl stone_wall_weathered_01\n"
+                       "f 3 4 5 6 7\n"            // a pentagon: a fan of three
+                       "usemtl glass\n"
+                       "f -5 -4 -3 -2 -1\n"       // the same, counted back from the last vertex
+                       "f 1 2\n"                  // unusable: two corners
+                       "f 1 2 99\n");             // unusable: no vertex 99
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  ExpectVec(m.vertices[0], 1, 3, -2);
+  ExpectVec(m.vertices[1], 4, 6, -5);
+  ASSERT_EQ(m.faceCount, 6);
+  const int32_t fan[3][3] = {{2, 3, 4}, {2, 4, 5}, {2, 5, 6}};
+  for (int t = 0; t < 6; ++t) {
+    SCOPED_TRACE(t);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(m.faces[t].vertex[k], fan[t % 3][k]);
+    EXPECT_EQ(m.faces[t].material, t < 3 ? 0 : 1);
+  }
+  EXPECT_FLOAT_EQ(m.materials[0].alpha, 1.0f);
+  EXPECT_FLOAT_EQ(m.materials[0].diffuse[2], 0.3f);
+  EXPECT_FLOAT_EQ(m.materials[1].alpha, 0.25f);
+  EXPECT_EQ(err, "ghoulmarch: model \"" + dir_ +
+                     "/wild.obj\": 2 faces skipped (fewer than three corners or a corner that "
+                     "names no vertex)\n");
 }
 
 TEST_F(MeshTest, LinesBeforeTheFirstNewmtlFillMaterialZero) {
