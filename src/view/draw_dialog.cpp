@@ -20,6 +20,15 @@ void PortraitCell(const std::string& sprite, float& s, float& t) {
   }
 }
 
+float DialogTextTop(const BitmapFont& font, const DialogLine& line, float cy, std::size_t i) {
+  // The first line is centred on cy and the rest follow it at a fixed 26 pixels, so lines of
+  // different heights (one with a "g", one without) keep even gaps.
+  const float h = line.textLines.empty()
+                      ? 0.0f
+                      : static_cast<float>(TextHeight(font, line.textLines.front()));
+  return cy - h / 2.0f + 26.0f * static_cast<float>(i);
+}
+
 void DrawDialogBox(GameState& gs) {
   if (!gs.dialog.active) return;
   const float cx = DisplaySettings.width / 2.0f, cy = DisplaySettings.height / 2.0f;
@@ -42,8 +51,7 @@ void DrawDialogBox(GameState& gs) {
   for (std::size_t i = 0; i < line.textLines.size(); ++i) {
     const std::string& text = line.textLines[i];
     const float w = static_cast<float>(TextWidth(font, text));
-    const float h = static_cast<float>(TextHeight(font, text));
-    PrintText(font, cx - w / 2.0f, cy - h / 2.0f + 26.0f * static_cast<float>(i), text, white);
+    PrintText(font, cx - w / 2.0f, DialogTextTop(font, line, cy, i), text, white);
   }
   const float sw = static_cast<float>(TextWidth(font, line.speaker));
   PrintText(font, cx - sw / 2.0f, cy - 110.0f, line.speaker, white);

@@ -8,11 +8,18 @@
 //                               growing 26 pixels per text line, the current line's text and
 //                               speaker in `textFont`, and the speaker's portrait. Inside
 //                               Begin2D/End2D; leaves texturing off.
+//   DialogTextTop(font, line, cy, i)  the top of text line i: the first line centred on cy, each
+//                               next one 26 pixels lower, whatever its own height.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
+#include "world/dialog_line.h"
+
+struct BitmapFont;
 struct GameState;
 
+float DialogTextTop(const BitmapFont& font, const DialogLine& line, float cy, std::size_t i);
 void PortraitCell(const std::string& sprite, float& s, float& t);
 void DrawDialogBox(GameState& gs);

@@ -66,7 +66,8 @@ void AddSmoke(GameState& gs, float x, float y) {
 int GibRules(GameState& gs, Actor& a, ActorStep& step) {
   const double dt = step.dt;
   const float speed = Length(step.newVel);
-  if ((speed < 0.2f && step.hit) || step.newPos.y < -1.0f) a.life -= static_cast<float>(dt * 1.5);
+  // Fallen out is judged where the step started: the actor has not taken its new position yet.
+  if ((speed < 0.2f && step.hit) || a.pos.y < -1.0f) a.life -= static_cast<float>(dt * 1.5);
 
   const double spin = a.kind == KIND_GIB ? -960.0 : -450.0;
   a.animPhase += static_cast<float>(dt * speed * Sign(step.newVel.x) * spin);

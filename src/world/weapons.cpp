@@ -42,8 +42,9 @@ Actor* HeadUnder(GameState& gs, const Vec2& g) {
   return HeadBelow(gs.player, g) ? &gs.player : nullptr;
 }
 
-// Calls fn on the first n records of a list. The blast reaches what was there when the grenade
-// went off: a replacement zombie or gibs born from this very blast are not blasted again.
+// Calls fn on the first n records of a list. The zombies are walked as they were when the
+// grenade went off, so a replacement zombie born from this very blast is not blasted; the boss
+// and the debris are walked as they stand after that, gibs of this blast's own kills included.
 template <class Fn>
 void ForFirst(NamedList& list, std::uint64_t n, Fn&& fn) {
   if (!list.head) return;
@@ -59,11 +60,11 @@ void Explode(GameState& gs, const Vec2& at) {
   const double factor = 1.0 - std::min(std::fabs(at.x - gs.player.pos.x), 3.0f) / 3.0;
   PlaySample(gs.settings, TheWorldSounds().grenade, static_cast<float>(factor));
   Blast(gs, gs.player, GRENADE_POWER, at.x, at.y);
-  const std::uint64_t zombies = count(gs.zombies), bosses = count(gs.bosses),
-                      projectiles = count(gs.projectiles);
-  ForFirst(gs.zombies, zombies, [&](Actor& z) { Blast(gs, z, GRENADE_POWER, at.x, at.y); });
-  ForFirst(gs.bosses, bosses, [&](Actor& b) { Blast(gs, b, GRENADE_POWER, at.x, at.y); });
-  ForFirst(gs.projectiles, projectiles, [&](Actor& p) {
+  ForFirst(gs.zombies, count(gs.zombies),
+           [&](Actor& z) { Blast(gs, z, GRENADE_POWER, at.x, at.y); });
+  ForFirst(gs.bosses, count(gs.bosses), [&](Actor& b) { Blast(gs, b, GRENADE_POWER, at.x, at.y); });
+  // Blasting debris adds no projectiles, so this count is the whole list.
+  ForFirst(gs.projectiles, count(gs.projectiles), [&](Actor& p) {
     if (p.kind == KIND_GIB || p.kind == KIND_BLOOD_DROP || IsMissileKind(p.kind))
       Blast(gs, p, GRENADE_DEBRIS_POWER, at.x, at.y);
   });

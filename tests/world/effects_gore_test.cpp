@@ -149,6 +149,30 @@ TEST_F(EffectsTest, GibsDripAndFadeOnlyWhileRestingOrFallenOut) {
   EXPECT_EQ(frames, 9) << "0.2 at 1.5 per second";
 }
 
+TEST_F(EffectsTest, FallenOutIsJudgedWhereTheStepStarts) {
+  const struct {
+    const char* what;
+    float y, vy;
+    bool fades;
+  } cases[] = {
+      {"crossing -1.0 on the way down", -0.9999f, -1.0f, false},
+      {"crossing -1.0 on the way up", -1.0001f, 1.0f, true},
+      {"well below", -3.0f, 0.0f, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Actor drop;
+    drop.kind = KIND_BLOOD_DROP;
+    drop.bouncy = 1;
+    drop.life = 0.3f;
+    drop.pos = Vec2(0, c.y);
+    drop.vel = Vec2(0, c.vy);
+    Advance(kStep);
+    StepActor(*gs, drop);
+    EXPECT_EQ(drop.life < 0.3f, c.fades) << drop.pos.y;
+  }
+}
+
 TEST_F(EffectsTest, NoDripsOnceTheProjectilesAreCrowded) {
   for (unsigned i = 0; i < GIB_DRIP_LIMIT + 1; ++i) AddActor(gs->projectiles);
   Actor gib;

@@ -8,7 +8,11 @@
 #include "world/line_map.h"
 #include "world/physics.h"
 #include "world/weapons.h"
+#include "engine/random.h"
+#include "world/zombie.h"
 #include "world_fixture.h"
+
+#include <vector>
 
 namespace world_test {
 namespace {
@@ -189,6 +193,47 @@ TEST_F(GrenadeTest, FuseOfTwoSecondsThenTheExplosion) {
   EXPECT_EQ(gs->controlLock, 1);
   EXPECT_LT(gs->player.vel.x, 0.0f) << "1.0 away the player is only just pushed";
   EXPECT_EQ(gs->health, 1.0f);
+}
+
+TEST_F(GrenadeTest, TheBlastPushesTheGibsOfItsOwnKills) {
+  // The same kill twice from the same random numbers: once by a grenade, once by a weapon that
+  // pushes nothing. Only the grenade's blast moves the gibs, away from where it went off.
+  auto gibsAfter = [&](bool grenade, Vec2* centre) {
+    clear(gs->projectiles);
+    clear(gs->zombies);
+    clear(gs->effects);
+    Actor* z = AddZombie(*gs, 1.01f, 0.0f);
+    z->activeFrom = 1e9f;
+    SeedRandom(7);
+    if (grenade) {
+      Actor* g = AddActor(gs->projectiles);
+      g->kind = KIND_GRENADE;
+      g->life = 1e-6f;
+      g->pos = Vec2(1.0f, 0.0f);
+      Advance(kStep);
+      *centre = g->pos;
+      removeIf(gs->projectiles, [&](void* d) { return StepActor(*gs, *static_cast<Actor*>(d)); });
+    } else {
+      KillZombieByWeapon(*gs, *z);
+    }
+    std::vector<Actor> gibs;
+    forEach(gs->projectiles, [&](void* d) {
+      if (static_cast<Actor*>(d)->kind == KIND_GIB) gibs.push_back(*static_cast<Actor*>(d));
+    });
+    return gibs;
+  };
+  Vec2 centre;
+  const std::vector<Actor> blasted = gibsAfter(true, &centre);
+  const std::vector<Actor> still = gibsAfter(false, nullptr);
+  ASSERT_EQ(blasted.size(), 5u);
+  ASSERT_EQ(still.size(), blasted.size());
+  for (size_t i = 0; i < blasted.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Vec2 push = blasted[i].vel - still[i].vel;
+    const Vec2 away = blasted[i].pos - centre;
+    EXPECT_GT(Length(push), 0.1f);
+    EXPECT_GT(push.x * away.x + push.y * away.y, 0.0f);
+  }
 }
 
 TEST_F(GrenadeTest, AGrenadeComingDownOnAHeadReboundsWithAFifthOfItsSpeed) {
