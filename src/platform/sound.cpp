@@ -2,6 +2,10 @@
 #include "platform/sound.h"
 
 #include <cmath>
+#include <cstdio>
+#include <set>
+
+#include "data/file_read.h"
 
 int32_t soundActive = 0;
 FSOUND_STREAM musicStream = 0;
@@ -10,7 +14,15 @@ void PlayMusic(const std::string& path) {
   if (!soundActive) return;
   StopMusic();
   musicStream = FSOUND_Stream_Open(path.c_str(), FSOUND_LOOP_NORMAL, 0, 0);
-  // A stream that failed to open is 0; the layer plays nothing for it.
+  // A stream that failed to open is 0; the layer plays nothing for it, and the game goes on
+  // silent after saying so once per file.
+  static std::set<std::string> said;
+  if (musicStream == 0 && said.insert(path).second) {
+    std::string problem = FileProblem(path, size_t{256} << 20);
+    if (problem.empty()) problem = "is not music the game can play";
+    std::fprintf(stderr, "ghoulmarch: cannot load \"%s\": %s; the game goes on without it\n",
+                 path.c_str(), problem.c_str());
+  }
   FSOUND_Stream_Play(FSOUND_MUSIC_CHANNEL, musicStream);
 }
 

@@ -308,18 +308,28 @@ bool WaitForStderr(const GameRun& run, const std::string& text, double seconds) 
 
 TEST(StartTest, ADamagedSoundIsNamedOnceAndTheGameGoesOnUntilItIsEnded) {
   const std::string kNotOgg = "OggS? no, just some bytes that no decoder takes\n";
-  GameRun run = StartWithData("sounds/shotgun.ogg", &kNotOgg);
-  ASSERT_GT(run.pid, 0);
-  const std::string line = "ghoulmarch: cannot load \"data/sounds/shotgun.ogg\": is not a sound the "
-                           "game can play; the game goes on without it\n";
-  EXPECT_TRUE(WaitForStderr(run, line, 60.0)) << ReadAll(run.dir + "/stderr.txt");
-  // Still running, and a plain kill ends it the way closing the window does: status 0.
-  int status = 0;
-  EXPECT_EQ(waitpid(run.pid, &status, WNOHANG), 0) << "the game ended by itself";
-  kill(run.pid, SIGTERM);
-  EXPECT_EQ(WaitExit(run.pid, 60.0), 0);
-  EXPECT_EQ(ReadAll(run.dir + "/stderr.txt"), line);
-  std::system(("rm -rf '" + run.dir + "'").c_str());
+  const struct {
+    const char* file;
+    const char* line;
+  } cases[] = {
+      {"sounds/shotgun.ogg", "ghoulmarch: cannot load \"data/sounds/shotgun.ogg\": is not a sound "
+                             "the game can play; the game goes on without it\n"},
+      {"sounds/eerie.ogg", "ghoulmarch: cannot load \"data/sounds/eerie.ogg\": is not music the "
+                           "game can play; the game goes on without it\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    GameRun run = StartWithData(c.file, &kNotOgg);
+    ASSERT_GT(run.pid, 0);
+    EXPECT_TRUE(WaitForStderr(run, c.line, 60.0)) << ReadAll(run.dir + "/stderr.txt");
+    // Still running, and a plain kill ends it the way closing the window does: status 0.
+    int status = 0;
+    EXPECT_EQ(waitpid(run.pid, &status, WNOHANG), 0) << "the game ended by itself";
+    kill(run.pid, SIGTERM);
+    EXPECT_EQ(WaitExit(run.pid, 60.0), 0);
+    EXPECT_EQ(ReadAll(run.dir + "/stderr.txt"), c.line);
+    std::system(("rm -rf '" + run.dir + "'").c_str());
+  }
 }
 
 TEST(StartTest, WithoutAWindowItSaysWhyOnOneLineAndExitsOne) {
