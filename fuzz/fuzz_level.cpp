@@ -41,11 +41,16 @@ GameState* gState = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Started from the repository root, the seeds' "data/maps/..." models are found through a
+  // link to the game's data in the scratch folder.
+  char home[4096];
+  const bool haveHome = getcwd(home, sizeof home) != nullptr;
   char dir[] = "/tmp/fuzz_level_XXXXXX";
   if (mkdtemp(dir) == nullptr || chdir(dir) != 0) {
     std::perror("fuzz_level: scratch folder");
     std::exit(1);
   }
+  if (haveHome) (void)symlink((std::string(home) + "/data").c_str(), "data");
   WriteAll("line.obj", kLineObj, sizeof kLineObj - 1);
   WriteAll("bg.obj", kBackgroundObj, sizeof kBackgroundObj - 1);
   SetSystemTimer(&FakeTimer);
