@@ -15,6 +15,8 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <dlfcn.h>
+#include <link.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -48,6 +50,24 @@ void SaveWindowMode() { WriteConfig(); }
 // The settings file as the player finds it: by name in the working folder, by path elsewhere.
 std::string ConfigName() {
   return ConfigPath() == "config.eff" ? std::string("\"config.eff\"") : "\"" + ConfigPath() + "\"";
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+int PinLibrary(dl_phdr_info* info, size_t, void*) {
+  if (info->dlpi_name && info->dlpi_name[0] != '\0')
+    dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  return 0;
+}
+#endif
+
+// Closing GLFW unloads the GL driver, and LeakSanitizer then finds the driver's last little
+// allocations with no library to name them by, so no suppression can match them and every
+// sanitized run would end with status 1. A sanitized game keeps what it has loaded until it
+// exits; the suppressions then see the driver's name.
+void KeepLibrariesForLeakReports() {
+#if defined(__SANITIZE_ADDRESS__)
+  dl_iterate_phdr(PinLibrary, nullptr);
+#endif
 }
 
 std::string WithGlfwReason(const std::string& text) {
@@ -175,6 +195,7 @@ bool TryOpenWindow(std::string& why) {
     return false;
   }
   glfwMakeContextCurrent(window);
+  KeepLibrariesForLeakReports();
   SetGameWindow(window);
   UseWindowInput();
   ApplyFrameRate();
