@@ -29,11 +29,10 @@ int MenuItemCount(int screen) {
 
 void PlayMenuSample(const FSOUND_SAMPLE& sample) {
   // A key in the moments while the sound still opens waits for it, and the title takes the
-  // sound up first as its frame would have; only then is the handle read.
-  if (!SoundSettled(false)) {
-    AwaitSound();
-    TitleMusic();
-  }
+  // sound up first as its frame would have (also when it settled since the last frame, which
+  // has then not taken it up yet); only then is the handle read.
+  AwaitSound();
+  TitleMusic();
   if (MenuState.soundEnabled == 1) PlaySample(sample);
 }
 
