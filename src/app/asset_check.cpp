@@ -23,7 +23,10 @@ void AssetFailed(const std::string& path, const std::string& reason) {
 
 void EndForMissingAsset() {
   CloseWindow();
-  std::exit(1);
+  // The sound may still be opening on a thread of its own: the process ends without running
+  // the exit-time destructors underneath it.
+  std::fflush(nullptr);
+  std::_Exit(1);
 }
 
 void RequireTexture(int loaded, const std::string& path) {
