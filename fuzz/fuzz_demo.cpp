@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes as a recorded hunt. A demo the reader takes must write back to
-// text that reads as the same demo, and replaying its input must stay inside the key table.
+// text that reads as the same demo, and replaying its input must stay inside the action table.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     std::abort();
   DemoInput input;
   input.demo = &demo;
-  unsigned char down[DEMO_KEY_LIMIT] = {};
-  for (const DemoChange& c : demo.changes) KeysAtStep(input, c.step, down);
+  unsigned char down[DEMO_ACTION_LIMIT] = {};
+  for (const DemoChange& c : demo.changes) ActionsAtStep(input, c.step, down);
   return 0;
 }
