@@ -1,28 +1,14 @@
 // Reading the few options the game takes; every mistake is named, none is guessed at.
 #include "app/game_args.h"
 
+#include <cstdint>
 #include <cstring>
+
+#include "data/text_number.h"
 
 const char GAME_USAGE[] =
     "usage: ghoulmarch [--record FILE] [--max-fps N]\n"
     "       ghoulmarch --play FILE [--headless] [--max-fps N]\n";
-
-namespace {
-
-bool WholeNumber(const char* text, int lo, int hi, int& out) {
-  if (!*text) return false;
-  long v = 0;
-  for (const char* p = text; *p; ++p) {
-    if (*p < '0' || *p > '9') return false;
-    v = v * 10 + (*p - '0');
-    if (v > hi) return false;
-  }
-  if (v < lo) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
-}  // namespace
 
 bool ParseGameArgs(int argc, const char* const* argv, GameArgs& args, std::string& why) {
   for (int i = 1; i < argc; ++i) {
@@ -39,10 +25,12 @@ bool ParseGameArgs(int argc, const char* const* argv, GameArgs& args, std::strin
       }
       (a[2] == 'r' ? args.recordFile : args.playFile) = argv[++i];
     } else if (std::strcmp(a, "--max-fps") == 0) {
-      if (!hasValue || !WholeNumber(argv[i + 1], 1, 1000, args.maxFps)) {
+      uint64_t fps = 0;
+      if (!hasValue || !WholeNumberFrom(argv[i + 1], 1000, fps) || fps < 1) {
         why = "--max-fps needs a whole number from 1 to 1000";
         return false;
       }
+      args.maxFps = static_cast<int>(fps);
       ++i;
     } else {
       why = std::string("unknown option ") + a;

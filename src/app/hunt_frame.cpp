@@ -25,7 +25,6 @@ namespace {
 struct StepClock {
   double lastSeen = 0.0;
   double owed = 0.0;
-  bool started = false;
   bool levelLoaded = false;
 };
 
@@ -75,7 +74,11 @@ const FrameHooks& HuntFrameHooks() {
   return hooks;
 }
 
-void StartHuntFrames() { gSteps = StepClock(); }
+void StartHuntFrames() {
+  gSteps = StepClock();
+  // The first frame of a hunt plays a step at least, as the drawn picture needs a world that moved.
+  gSteps.lastSeen = SystemSeconds() - WORLD_STEP;
+}
 
 void FrameLoop() {
   StartHuntFrames();
@@ -107,11 +110,6 @@ void HuntStep() {
 void HuntFrame() {
   GameState& gs = TheGameState();
   const double now = SystemSeconds();
-  if (!gSteps.started) {
-    // The first frame of a hunt plays one step, as the drawn picture needs a world that moved.
-    gSteps.started = true;
-    gSteps.lastSeen = now - WORLD_STEP;
-  }
   const int due = StepsDue(now - gSteps.lastSeen, gSteps.owed);
   gSteps.lastSeen = now;
   for (int i = 0; i < due && gs.leaveLevel == 0 && !HuntOver(gs); ++i) {

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "engine/clock.h"
+#include "engine/input.h"
 #include "platform/fsound.h"
 #include "world/world_settings.h"
 
@@ -62,7 +63,7 @@ struct MenuStateRecord {
   std::uint8_t soundEnabled = 0;
   std::uint8_t musicStarted = 0;
   std::int8_t rebinding = -1;   // the controls screen waits for a key for this action; -1 none
-  unsigned char keysBefore[512] = {};  // the keys down in the frame before, while it waits
+  unsigned char keysBefore[KEY_TABLE_SIZE] = {};  // keys down the frame before, while it waits
 };
 
 extern MenuStateRecord MenuState;

@@ -125,3 +125,16 @@ std::string SingleToText(float value) {
   if (!text.empty() && text.back() == '.') text.pop_back();
   return text;
 }
+
+bool WholeNumberFrom(std::string_view text, uint64_t max, uint64_t& out) {
+  if (text.empty() || text.size() > 20) return false;
+  uint64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    const uint64_t d = static_cast<uint64_t>(c - '0');
+    if (d > max || v > (max - d) / 10) return false;
+    v = v * 10 + d;
+  }
+  out = v;
+  return true;
+}

@@ -11,6 +11,9 @@
 //   NumberToInteger(x)  -> int32_t: that same rounding and saturation for a double.
 //   IntegerToText(n)    -> decimal text, "-" for negatives, no leading blank.
 //   SingleToText(x)     -> like "%.7g" (at most 7 significant digits), no trailing ".".
+//   WholeNumberFrom(text, max, out) -> true with `out` when the text is digits only (no sign,
+//                          no blanks) naming a number up to `max`; the strict reading that
+//                          command lines and recorded hunts need, where a stray byte is an error.
 #pragma once
 
 #include <cstdint>
@@ -23,3 +26,4 @@ int32_t TextToInteger(std::string_view text);
 int32_t NumberToInteger(double value);
 std::string IntegerToText(int64_t value);
 std::string SingleToText(float value);
+bool WholeNumberFrom(std::string_view text, uint64_t max, uint64_t& out);

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "data/file_read.h"
+#include "data/text_number.h"
 
 namespace {
 
@@ -32,24 +33,10 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// A whole unsigned number made of digits only, at most `max`.
-bool Unsigned(const std::string& s, std::uint64_t max, std::uint64_t& out) {
-  if (s.empty() || s.size() > 20) return false;
-  std::uint64_t v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-    const std::uint64_t d = static_cast<std::uint64_t>(c - '0');
-    if (d > max || v > (max - d) / 10) return false;
-    v = v * 10 + d;
-  }
-  out = v;
-  return true;
-}
-
 bool Signed(const std::string& s, std::int64_t max, std::int64_t& out) {
   const bool negative = !s.empty() && s[0] == '-';
   std::uint64_t v = 0;
-  if (!Unsigned(negative ? s.substr(1) : s, static_cast<std::uint64_t>(max), v)) return false;
+  if (!WholeNumberFrom(negative ? s.substr(1) : s, static_cast<std::uint64_t>(max), v)) return false;
   out = negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
   return true;
 }
@@ -74,9 +61,9 @@ bool ChangeLine(const std::string& line, DemoChange& c) {
   const std::size_t b = line.find(' ', a + 1);
   if (b == std::string::npos) return false;
   std::uint64_t step = 0, key = 0, down = 0;
-  if (!Unsigned(line.substr(0, a), kMaxSteps, step) ||
-      !Unsigned(line.substr(a + 1, b - a - 1), DEMO_ACTION_LIMIT - 1, key) ||
-      !Unsigned(line.substr(b + 1), 1, down))
+  if (!WholeNumberFrom(line.substr(0, a), kMaxSteps, step) ||
+      !WholeNumberFrom(line.substr(a + 1, b - a - 1), DEMO_ACTION_LIMIT - 1, key) ||
+      !WholeNumberFrom(line.substr(b + 1), 1, down))
     return false;
   c.step = step;
   c.action = static_cast<std::uint16_t>(key);
@@ -110,7 +97,7 @@ bool ParseDemo(const std::string& text, Demo& demo, std::string& why) {
     return false;
   }
   std::uint64_t version = 0;
-  if (!Unsigned(lines[0].substr(16), 1000000, version)) {
+  if (!WholeNumberFrom(lines[0].substr(16), 1000000, version)) {
     why = "is not a recorded hunt";
     return false;
   }
@@ -131,12 +118,12 @@ bool ParseDemo(const std::string& text, Demo& demo, std::string& why) {
   std::string v;
   std::uint64_t u = 0;
   std::int64_t s = 0;
-  if (!Field(lines[1], "seed", v) || !Unsigned(v, 0xFFFFFFFFu, u)) {
+  if (!Field(lines[1], "seed", v) || !WholeNumberFrom(v, 0xFFFFFFFFu, u)) {
     why = "has a damaged seed line";
     return false;
   }
   d.seed = static_cast<std::uint32_t>(u);
-  if (!Field(lines[2], "difficulty", v) || !Unsigned(v, 2, u)) {
+  if (!Field(lines[2], "difficulty", v) || !WholeNumberFrom(v, 2, u)) {
     why = "has a damaged difficulty line";
     return false;
   }
@@ -150,7 +137,7 @@ bool ParseDemo(const std::string& text, Demo& demo, std::string& why) {
     return false;
   }
   d.clockSteps = s;
-  if (!Field(lines[5], "steps", v) || !Unsigned(v, kMaxSteps, d.steps)) {
+  if (!Field(lines[5], "steps", v) || !WholeNumberFrom(v, kMaxSteps, d.steps)) {
     why = "has a damaged steps line";
     return false;
   }

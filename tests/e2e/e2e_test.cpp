@@ -454,6 +454,26 @@ Window GameWindow(Session& s) {
   return w;
 }
 
+// The title screen of the game the session started, once its window is focused and the picture
+// stands still with its items; `w` is the window (0, and a failed image, when none came).
+Image TitleUp(Session& s, Window& w) {
+  w = GameWindow(s);
+  if (!w) return Image();
+  std::system(("xdotool windowfocus --sync " + std::to_string(w)).c_str());
+  return Settled(s.dpy, 20.0, [](const Image& i) { return White(i, 150, 280, 650, 450) > 100; });
+}
+
+// "Begin Hunting" from the title; true once the level shows.
+bool BeginHunting(Session& s, const Image& title) {
+  std::system("xdotool keydown Return sleep 0.15 keyup Return");
+  for (const auto until = Clock::now() + std::chrono::seconds(30); Clock::now() < until;) {
+    const Image now = Grab(s.dpy);
+    if (now.ok() && Classify(now, title) == Screen::Level) return true;
+    Sleep(0.05);
+  }
+  return false;
+}
+
 // What a headless replay of the folder's demo prints.
 std::string HeadlessLine(const Session& s, const std::string& demo) {
   return Output("cd '" + s.dir + "' && '" + gm_test::kGame + "' --play '" + demo +
@@ -486,21 +506,12 @@ TEST(EndToEndTest, CtrlCDuringAHuntEndsTheGameCleanlyAndKeepsItsRecording) {
   ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
   ASSERT_TRUE(s.MakeFolder());
   s.StartGame({"--record", "hunt.demo"}, "game.txt");
-  const Window w = GameWindow(s);
+  Window w = 0;
+  const Image title = TitleUp(s, w);
   ASSERT_NE(w, 0u) << s.Stderr();
-  std::system(("xdotool windowfocus --sync " + std::to_string(w)).c_str());
-  const Image title =
-      Settled(s.dpy, 20.0, [](const Image& i) { return White(i, 150, 280, 650, 450) > 100; });
   ASSERT_TRUE(title.ok());
   // Begin hunting, and wait for the level to show.
-  std::system("xdotool keydown Return sleep 0.15 keyup Return");
-  bool inLevel = false;
-  for (const auto until = Clock::now() + std::chrono::seconds(30); !inLevel && Clock::now() < until;) {
-    const Image now = Grab(s.dpy);
-    inLevel = now.ok() && Classify(now, title) == Screen::Level;
-    if (!inLevel) Sleep(0.05);
-  }
-  ASSERT_TRUE(inLevel) << s.Stderr();
+  ASSERT_TRUE(BeginHunting(s, title)) << s.Stderr();
   std::system("xdotool keydown Right sleep 0.5 keyup Right");
 
   kill(s.game, SIGINT);
@@ -534,10 +545,9 @@ TEST(EndToEndTest, JumpReboundOnTheControlsScreenJumpsAfterARestartAndTheOldKeyN
   ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
   ASSERT_TRUE(s.MakeFolder());
   s.StartGame();
-  Window w = GameWindow(s);
+  Window w = 0;
+  TitleUp(s, w);
   ASSERT_NE(w, 0u) << s.Stderr();
-  std::system(("xdotool windowfocus --sync " + std::to_string(w)).c_str());
-  Settled(s.dpy, 20.0, [](const Image& i) { return White(i, 150, 280, 650, 450) > 100; });
   // Title: down to "Controls", in; down twice to "jump", confirm, then W.
   ASSERT_TRUE(PressUntilSeen(s.dpy, "Down"));
   ASSERT_TRUE(PressUntilSeen(s.dpy, "Return"));
@@ -560,19 +570,9 @@ TEST(EndToEndTest, JumpReboundOnTheControlsScreenJumpsAfterARestartAndTheOldKeyN
 
   // Again, recording a hunt: W jumps, the up arrow only aims.
   s.StartGame({"--record", "hunt.demo"}, "game.txt");
-  w = GameWindow(s);
+  const Image title = TitleUp(s, w);
   ASSERT_NE(w, 0u) << s.Stderr();
-  std::system(("xdotool windowfocus --sync " + std::to_string(w)).c_str());
-  const Image title =
-      Settled(s.dpy, 20.0, [](const Image& i) { return White(i, 150, 280, 650, 450) > 100; });
-  std::system("xdotool keydown Return sleep 0.15 keyup Return");
-  bool inLevel = false;
-  for (const auto until = Clock::now() + std::chrono::seconds(30); !inLevel && Clock::now() < until;) {
-    const Image now = Grab(s.dpy);
-    inLevel = now.ok() && Classify(now, title) == Screen::Level;
-    if (!inLevel) Sleep(0.05);
-  }
-  ASSERT_TRUE(inLevel) << s.Stderr();
+  ASSERT_TRUE(BeginHunting(s, title)) << s.Stderr();
   Sleep(1.0);  // past the clock's first half second
   std::system("xdotool keydown w sleep 0.3 keyup w sleep 1.5 keydown Up sleep 0.3 keyup Up sleep 0.5");
   AskToClose(s.dpy, w);
@@ -612,20 +612,11 @@ TEST(EndToEndTest, FireAndJumpHeldThroughGameOverLeaveTheGameOnTheTitle) {
   ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
   ASSERT_TRUE(MakeDeadlyFolder(s));
   s.StartGame();
-  const Window w = GameWindow(s);
+  Window w = 0;
+  const Image title = TitleUp(s, w);
   ASSERT_NE(w, 0u) << s.Stderr();
-  std::system(("xdotool windowfocus --sync " + std::to_string(w)).c_str());
-  const Image title =
-      Settled(s.dpy, 20.0, [](const Image& i) { return White(i, 150, 280, 650, 450) > 100; });
   ASSERT_TRUE(title.ok());
-  std::system("xdotool keydown Return sleep 0.15 keyup Return");
-  bool inLevel = false;
-  for (const auto until = Clock::now() + std::chrono::seconds(30); !inLevel && Clock::now() < until;) {
-    const Image now = Grab(s.dpy);
-    inLevel = now.ok() && Classify(now, title) == Screen::Level;
-    if (!inLevel) Sleep(0.05);
-  }
-  ASSERT_TRUE(inLevel) << s.Stderr();
+  ASSERT_TRUE(BeginHunting(s, title)) << s.Stderr();
 
   // Fire and jump held from here on: through three deaths, "Game Over" and its way out.
   std::system("xdotool keydown space keydown Up");
