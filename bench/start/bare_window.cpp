@@ -5,7 +5,10 @@
 #include <GLFW/glfw3.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 int main() {
+  glfwSetErrorCallback([](int, const char* what) { std::fprintf(stderr, "GLFW: %s\n", what); });
   if (!glfwInit()) return 1;
   glfwWindowHint(GLFW_RED_BITS, 8);
   glfwWindowHint(GLFW_GREEN_BITS, 8);

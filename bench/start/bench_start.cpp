@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,26 +38,54 @@ std::string Folder() {
   return dir;
 }
 
-// Runs `program` in the folder; the wall-clock seconds from fork to exit, or -1 on failure.
+// Why a run failed, from its status and what it wrote on standard error.
+std::string Failure(const std::string& program, int status, const std::string& log) {
+  std::string why = program;
+  if (WIFSIGNALED(status)) {
+    why += " was killed by signal " + std::to_string(WTERMSIG(status));
+  } else {
+    why += " ended with status " + std::to_string(WEXITSTATUS(status));
+  }
+  std::ifstream in(log);
+  const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!said.empty()) why += "; it said:\n" + said;
+  return why;
+}
+
+// Runs `program` in the folder; the wall-clock seconds from fork to exit. A run that fails
+// ends the benchmark with the reason: its timing would mean nothing, and a benchmark that
+// hides a failing start is worse than none.
 double RunOnce(const std::string& program, bool firstFrameOnly) {
   const std::string dir = Folder();
-  if (dir.empty()) return -1.0;
+  if (dir.empty()) {
+    std::fprintf(stderr, "bench_start: cannot make a working folder in /tmp\n");
+    std::exit(1);
+  }
+  const std::string log = dir + "/stderr.txt";
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(97);
     const int null = open("/dev/null", O_WRONLY);
+    const int said = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(null, 1);
-    dup2(null, 2);
+    dup2(said >= 0 ? said : null, 2);
     if (firstFrameOnly) setenv("GHOULMARCH_FIRST_FRAME_ONLY", "1", 1);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(98);
   }
-  if (pid < 0) return -1.0;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return -1.0;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "bench_start: %s\n", Failure(program, status, log).c_str());
+    std::exit(1);
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // Untimed: an X server still letting go of the last client refuses a new one now and then
+  // (connect() gives EAGAIN on Xvfb), which would end the run for nothing.
+  usleep(100000);
+  return seconds;
 }
 
 void Measure(benchmark::State& state, const std::string& program, bool firstFrameOnly) {
@@ -64,14 +93,7 @@ void Measure(benchmark::State& state, const std::string& program, bool firstFram
     state.SkipWithError("no display: run under xvfb-run -a");
     return;
   }
-  for (auto _ : state) {
-    const double seconds = RunOnce(program, firstFrameOnly);
-    if (seconds < 0) {
-      state.SkipWithError((program + " did not start and end cleanly").c_str());
-      break;
-    }
-    state.SetIterationTime(seconds);
-  }
+  for (auto _ : state) state.SetIterationTime(RunOnce(program, firstFrameOnly));
 }
 
 void BM_BareWindow(benchmark::State& state) {
