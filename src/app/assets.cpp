@@ -2,6 +2,7 @@
 #include "app/assets.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -12,6 +13,7 @@
 #include "app/menu_state.h"
 #include "platform/sound.h"
 #include "platform/font.h"
+#include "platform/font_raster.h"
 #include "data/file_read.h"
 #include "engine/mesh.h"
 #include "platform/texture.h"
@@ -44,6 +46,7 @@ const SampleFile kSamples[] = {
 struct SoundOpening {
   std::mutex mutex;
   std::condition_variable finished;
+  bool wanted = false;  // LoadAssets asked for it; the thread starts after the first frame
   bool started = false;
   bool done = false;
   bool settled = false;
@@ -91,22 +94,77 @@ const char kTitleFont[] = "data/fonts/BlackLetter.ttf";
 const char kTitlePicture[] = "data/images/title.png";
 const char kSpriteAtlas[] = "data/maps/tiles.png";
 
+// The window's assets as files give them, before any GL: made on a thread while the window
+// opens (PrepareWindowAssets) or in place when a window is reopened.
+struct WindowAssetFiles {
+  RenderedFont font;
+  DecodedPicture title;
+  DecodedPicture tiles;
+};
+
+void ReadWindowAssetFiles(WindowAssetFiles& files) {
+  RenderFont(files.font, kTitleFont, 24);
+  DecodePicture(files.title, kTitlePicture);
+  DecodePicture(files.tiles, kSpriteAtlas);
+}
+
+// Made once and never freed, like the sound's record: an exit() while the thread runs must not
+// find it gone.
+struct PreparedWindowAssets {
+  std::thread worker;
+  WindowAssetFiles files;
+};
+
+PreparedWindowAssets* gPrepared = nullptr;
+
+// The thread ends before anything exit() tears down could be in its way.
+void JoinPreparedWindowAssets() {
+  if (gPrepared && gPrepared->worker.joinable()) gPrepared->worker.join();
+}
+
+void UploadWindowAssets(const WindowAssetFiles& files) {
+  BitmapFont& font = TheGameState().titleFont;
+  const int fontResult = LoadFont(font, files.font);
+  RequireFont(fontResult, font.glyphCount, kTitleFont);
+  RequireTexture(LoadTextureRGB(MenuState.titleTexture, files.title), kTitlePicture);
+  RequireTexture(LoadTextureRGBA(MenuState.tilesTexture, files.tiles), kSpriteAtlas);
+}
+
 }  // namespace
+
+void WantSound() {
+  SoundOpening& o = Opening();
+  if (o.started && !o.settled) return;  // still opening: that one will do
+  o.wanted = true;
+  o.started = false;  // a sound opened before (and closed since) opens again
+  // Silent until the device is there; the menus and hunts wait for it where they must sound.
+  MenuState.soundEnabled = 0;
+}
 
 void StartSound() {
   SoundOpening& o = Opening();
   if (o.started && !o.settled) return;
+  o.wanted = true;
   o.started = true;
   o.settled = false;
   o.done = false;  // no thread runs now, so no lock is needed
-  // Silent until the device is there; the menus and hunts wait for it where they must sound.
   MenuState.soundEnabled = 0;
   std::thread(OpenSound, std::ref(o)).detach();
 }
 
+void StartWantedSound() {
+  const SoundOpening& o = Opening();
+  if (o.wanted && !o.started) StartSound();
+}
+
 bool SoundSettled(bool wait) {
   SoundOpening& o = Opening();
-  if (!o.started || o.settled) return true;
+  if (!o.started) {
+    if (!o.wanted) return true;
+    if (!wait) return false;
+    StartSound();  // needed before the first frame had a chance to start it
+  }
+  if (o.settled) return true;
   {
     std::unique_lock<std::mutex> lock(o.mutex);
     if (!wait && !o.done) return false;
@@ -134,23 +192,37 @@ void AwaitSound() { SoundSettled(true); }
 void LoadAssets() {
   if (MenuState.initialised == 1) return;
   InitMenuState();
-  // The device opens (and the samples load) while the window's assets load and the first
-  // title frames draw: it takes longer than all of them together.
-  StartSound();
+  // The device opens (and the samples load) once the first title frame is up, so the two
+  // cores go to the window and its pictures first; it takes longer than all of them together.
+  WantSound();
   LoadWindowAssets();
   ReadConfig();
 }
 
+void PrepareWindowAssets() {
+  if (gPrepared) return;
+  gPrepared = new PreparedWindowAssets();
+  std::atexit(JoinPreparedWindowAssets);
+  gPrepared->worker = std::thread(ReadWindowAssetFiles, std::ref(gPrepared->files));
+}
+
 void LoadWindowAssets() {
-  BitmapFont& font = TheGameState().titleFont;
-  const int fontResult = LoadFont(font, kTitleFont, 24);
-  RequireFont(fontResult, font.glyphCount, kTitleFont);
-  RequireTexture(LoadTextureRGB(MenuState.titleTexture, kTitlePicture), kTitlePicture);
-  RequireTexture(LoadTextureRGBA(MenuState.tilesTexture, kSpriteAtlas), kSpriteAtlas);
+  if (gPrepared && gPrepared->worker.joinable()) {
+    gPrepared->worker.join();
+    UploadWindowAssets(gPrepared->files);
+    // The pixels are in GL now.
+    FreePicture(gPrepared->files.title);
+    FreePicture(gPrepared->files.tiles);
+    gPrepared->files.font = RenderedFont();
+    return;
+  }
+  WindowAssetFiles files;
+  ReadWindowAssetFiles(files);
+  UploadWindowAssets(files);
 }
 
 void ShutDown() {
-  AwaitSound();
+  if (Opening().started) AwaitSound();  // a sound never opened needs no waiting for
   for (int32_t i = 0; i < MeshCount(); ++i) FreeMesh(i);
   FSOUND_Close();
 }

@@ -38,6 +38,7 @@ void SetHuntEntry(HuntEntryFn fn) { gHunt = fn; }
 void TitleLoop() {
   do {
     TitleFrame();
+    StartWantedSound();  // the first picture is up: now the sound device may take a core
     PaceFrame();
   } while (MenuState.quit != 1);
 }

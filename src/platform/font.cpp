@@ -73,11 +73,16 @@ void CallLists(const BitmapFont& font, const std::string& text) {
 }  // namespace
 
 int LoadFont(BitmapFont& font, const std::string& path, int32_t size) {
-  if (font.listBase > 0 || font.glyphCount > 0) FreeFont(font);
-  FontRaster raster;
-  if (OpenFontRaster(raster, path, size) != 0) return 1;
+  RenderedFont rendered;
+  RenderFont(rendered, path, size);
+  return LoadFont(font, rendered);
+}
 
-  const int32_t count = raster.glyphCount;
+int LoadFont(BitmapFont& font, const RenderedFont& rendered) {
+  if (font.listBase > 0 || font.glyphCount > 0) FreeFont(font);
+  if (!rendered.opened) return 1;
+
+  const int32_t count = rendered.glyphCount;
   if (count == 0) return 0;
   font.glyphs.assign(count, GlyphInfo());
   font.textures.assign(count, 0);
@@ -90,18 +95,13 @@ int LoadFont(BitmapFont& font, const std::string& path, int32_t size) {
   }
 
   glEnable(GL_TEXTURE_2D);
-  int result = 0;
-  GlyphImage image;
-  for (int32_t c = 0; c < count; ++c) {
-    if (RasterizeGlyph(raster, c, image) != 0) {
-      result = 1;  // what was made so far stays; the rest draws nothing
-      break;
-    }
-    MakeGlyphTexture(font, c, image);
-    MakeGlyphList(font, c);
+  // What was rendered before a code that failed stays; the rest draws nothing.
+  for (size_t c = 0; c < rendered.glyphs.size() && c < size_t(count); ++c) {
+    MakeGlyphTexture(font, int(c), rendered.glyphs[c]);
+    MakeGlyphList(font, int(c));
   }
   glDisable(GL_TEXTURE_2D);
-  return result;
+  return rendered.complete ? 0 : 1;
 }
 
 void FreeFont(BitmapFont& font) {

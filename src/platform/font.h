@@ -2,7 +2,8 @@
 //
 // Interface: `LoadFont(font, path, size)` renders every character code of the file at `size`
 // points, 96 dpi, and returns 0 (1 when FreeType cannot open or render it); it frees what the
-// font held first. `FreeFont` deletes the lists and textures. `PrintText` draws a text with its
+// font held first; the second form uploads a font `RenderFont` rendered beforehand, with the same
+// result. `FreeFont` deletes the lists and textures. `PrintText` draws a text with its
 // top-left corner at (x, y) of the 2D pixel view (`Begin2D`), tinted by the colour; its shorter
 // forms default the scale to 1 and the position to (0, 0). `PrintRaw` only calls the lists (no
 // texturing switch, colour or offset). `TextWidth` (rounded after every character) and
@@ -18,7 +19,10 @@
 #include <string>
 #include <vector>
 
+struct RenderedFont;  // platform/font_raster.h
+
 int LoadFont(BitmapFont& font, const std::string& path, int32_t size);
+int LoadFont(BitmapFont& font, const RenderedFont& rendered);
 void FreeFont(BitmapFont& font);
 
 void PrintText(const BitmapFont& font, float x, float y, float scaleX, float scaleY,

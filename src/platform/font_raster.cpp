@@ -1,6 +1,8 @@
 // FreeType rendering of font glyphs into bounded power-of-two coverage images, without GL.
 #include "platform/font_raster.h"
 
+#include <utility>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -140,6 +142,21 @@ int RasterizeGlyph(FontRaster& raster, int32_t code, GlyphImage& image) {
     }
   }
   return 0;
+}
+
+void RenderFont(RenderedFont& rendered, const std::string& path, int32_t size) {
+  rendered = RenderedFont();
+  FontRaster raster;
+  if (OpenFontRaster(raster, path, size) != 0) return;
+  rendered.opened = true;
+  rendered.glyphCount = raster.glyphCount;
+  rendered.glyphs.reserve(size_t(raster.glyphCount));
+  for (int32_t c = 0; c < raster.glyphCount; ++c) {
+    GlyphImage image;
+    if (RasterizeGlyph(raster, c, image) != 0) return;
+    rendered.glyphs.push_back(std::move(image));
+  }
+  rendered.complete = true;
 }
 
 void CloseFontRaster(FontRaster& raster) {

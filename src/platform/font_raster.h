@@ -8,7 +8,10 @@
 // the coverage in alpha) and returns 0, or 1 when FreeType cannot load it. A glyph whose bitmap is
 // wider or taller than `kMaxGlyphSide`, or that would take the font past `kMaxFontTexels`, is left
 // blank: a 1 x 1 transparent image, bearings 0, its advance kept. `CloseFontRaster` (also run by
-// the destructor) releases FreeType. No GL here, so the fuzzer and tests drive it without a window.
+// the destructor) releases FreeType. `RenderFont(rendered, path, size)` does all of that for every
+// code at once, for `LoadFont` to upload later (and perhaps from another thread): `opened` is
+// false when the face could not be opened, and `glyphs` stops before the first code FreeType
+// could not render (`complete` false). No GL here, so the fuzzer and tests drive it without a window.
 #pragma once
 
 #include "platform/font.h"
@@ -42,7 +45,16 @@ struct GlyphImage {
   std::vector<uint8_t> rgba;  // info.texWidth x info.texHeight pixels, bottom row first
 };
 
+// A whole font rendered, waiting for its textures and lists.
+struct RenderedFont {
+  bool opened = false;
+  bool complete = false;
+  int32_t glyphCount = 0;
+  std::vector<GlyphImage> glyphs;
+};
+
 int OpenFontRaster(FontRaster& raster, const std::string& path, int32_t size);
+void RenderFont(RenderedFont& rendered, const std::string& path, int32_t size);
 int OpenFontRasterMemory(FontRaster& raster, const uint8_t* data, size_t size, int32_t pointSize);
 int RasterizeGlyph(FontRaster& raster, int32_t code, GlyphImage& image);
 void CloseFontRaster(FontRaster& raster);

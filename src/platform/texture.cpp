@@ -33,7 +33,8 @@ struct TextureRecipe {
   bool mipmaps;
 };
 
-int LoadWith(uint32_t& texture, const std::string& path, const TextureRecipe& r) {
+// Names, binds and sets up a new texture the way every loader does, before any pixel is known.
+void BeginTexture(uint32_t& texture, const TextureRecipe& r) {
   GLuint name = 0;
   glGenTextures(1, &name);
   texture = name;
@@ -44,35 +45,71 @@ int LoadWith(uint32_t& texture, const std::string& path, const TextureRecipe& r)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, r.minFilter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, r.magFilter);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+}
 
+std::string TooLarge(uint32_t width, uint32_t height, uint32_t largest) {
+  return "is " + std::to_string(width) + "x" + std::to_string(height) +
+         " pixels; pictures may be at most " + std::to_string(largest) + " a side";
+}
+
+void DecodeWithin(DecodedPicture& picture, const std::string& path, uint32_t largest) {
+  FreePicture(picture);
+  picture.path = path;
   // Size and pixels come from the same bytes, so a file replaced in between cannot make the
   // upload read past the decoded picture.
-  gProblem = FileProblem(path, kMaxPictureFile);
-  if (!gProblem.empty()) return 0;
+  picture.problem = FileProblem(path, kMaxPictureFile);
+  if (!picture.problem.empty()) return;
   const std::string file = ReadFileLimited(path, kMaxPictureFile);
   const uint8_t* bytes = reinterpret_cast<const uint8_t*>(file.data());
   uint32_t width = 0, height = 0;
   if (PngGetSizeFromMemory(bytes, file.size(), width, height)) {
     // Refused from the header, before a byte is inflated.
-    const uint32_t largest = LargestSide();
     if (width > largest || height > largest) {
-      gProblem = "is " + std::to_string(width) + "x" + std::to_string(height) +
-                 " pixels; pictures may be at most " + std::to_string(largest) + " a side";
-      return 0;
+      picture.problem = TooLarge(width, height, largest);
+      return;
     }
   }
-  uint8_t* pixels = DecodePng(bytes, file.size(), 3);  // R, G, B, A, bottom row first
-  if (!pixels) {
-    gProblem = PngLastError();
+  picture.pixels = DecodePng(bytes, file.size(), 3);  // R, G, B, A, bottom row first
+  if (!picture.pixels) {
+    picture.problem = PngLastError();
+    return;
+  }
+  picture.width = width;
+  picture.height = height;
+}
+
+// Uploads a decoded picture into the texture BeginTexture left bound.
+int Upload(const DecodedPicture& picture, const TextureRecipe& r) {
+  gProblem = picture.problem;
+  if (!picture.pixels) return 0;
+  // Decoded before the window knew its driver's limit: held to it now.
+  const uint32_t largest = LargestSide();
+  if (picture.width > largest || picture.height > largest) {
+    gProblem = TooLarge(picture.width, picture.height, largest);
     return 0;
   }
-  const GLsizei w = static_cast<GLsizei>(width), h = static_cast<GLsizei>(height);
-  glTexImage2D(GL_TEXTURE_2D, 0, r.internalFormat, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  if (r.mipmaps) {
-    gluBuild2DMipmaps(GL_TEXTURE_2D, r.internalFormat, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  const GLsizei w = static_cast<GLsizei>(picture.width);
+  const GLsizei h = static_cast<GLsizei>(picture.height);
+  // gluBuild2DMipmaps uploads level 0 itself; a level 0 sent before it would only be replaced.
+  if (r.mipmaps && gluBuild2DMipmaps(GL_TEXTURE_2D, r.internalFormat, w, h, GL_RGBA,
+                                     GL_UNSIGNED_BYTE, picture.pixels) == 0) {
+    return 1;
   }
-  FreePng(pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, r.internalFormat, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.pixels);
   return 1;
+}
+
+int LoadWith(uint32_t& texture, const std::string& path, const TextureRecipe& r) {
+  BeginTexture(texture, r);
+  DecodedPicture picture;
+  DecodeWithin(picture, path, LargestSide());
+  return Upload(picture, r);
+}
+
+int LoadWith(uint32_t& texture, const DecodedPicture& picture, const TextureRecipe& r) {
+  BeginTexture(texture, r);
+  return Upload(picture, r);
 }
 
 const TextureRecipe kRGB{GL_RGB, GL_NEAREST, GL_NEAREST, true};
@@ -84,6 +121,25 @@ const TextureRecipe kRGBAMipmapped{GL_RGBA, GL_NEAREST, GL_NEAREST, true};
 }  // namespace
 
 const std::string& TextureProblem() { return gProblem; }
+
+DecodedPicture::~DecodedPicture() { FreePicture(*this); }
+
+void DecodePicture(DecodedPicture& picture, const std::string& path) {
+  DecodeWithin(picture, path, TEXTURE_MAX_SIDE);
+}
+
+void FreePicture(DecodedPicture& picture) {
+  FreePng(picture.pixels);
+  picture.pixels = nullptr;
+  picture.width = picture.height = 0;
+}
+
+int LoadTextureRGB(uint32_t& texture, const DecodedPicture& picture) {
+  return LoadWith(texture, picture, kRGB);
+}
+int LoadTextureRGBA(uint32_t& texture, const DecodedPicture& picture) {
+  return LoadWith(texture, picture, kRGBA);
+}
 
 int LoadTextureRGB(uint32_t& texture, const std::string& path) {
   return LoadWith(texture, path, kRGB);

@@ -8,6 +8,10 @@
 // is refused from its header, before any pixel is decoded. `TextureProblem()` says why the last
 // load returned 0 ("is missing", "is not a PNG file", "is 16384x16384 pixels; ...").
 // Texture coordinate t = 0 is the bottom row of the picture. Nothing here deletes textures.
+// `DecodePicture(picture, path)` does the reading and decoding alone, without GL, so it can run
+// on another thread before the window exists (held to TEXTURE_MAX_SIDE; the driver's limit is
+// applied at upload); the `LoadTextureRGB` / `LoadTextureRGBA` forms that take a decoded picture
+// then upload it exactly as the path forms would, its `problem` becoming TextureProblem().
 //
 //   LoadTextureRGB           GL_RGB   nearest / nearest            mipmaps
 //   LoadTextureRGBA          GL_RGBA  nearest / nearest            no mipmaps
@@ -23,7 +27,24 @@
 
 constexpr uint32_t TEXTURE_MAX_SIDE = 4096;
 
+// Pixels ready for upload (RGBA, bottom row first), or null and why not.
+struct DecodedPicture {
+  std::string path;
+  uint8_t* pixels = nullptr;
+  uint32_t width = 0, height = 0;
+  std::string problem;
+
+  DecodedPicture() = default;
+  DecodedPicture(const DecodedPicture&) = delete;
+  DecodedPicture& operator=(const DecodedPicture&) = delete;
+  ~DecodedPicture();
+};
+
 const std::string& TextureProblem();
+void DecodePicture(DecodedPicture& picture, const std::string& path);
+void FreePicture(DecodedPicture& picture);
+int LoadTextureRGB(uint32_t& texture, const DecodedPicture& picture);
+int LoadTextureRGBA(uint32_t& texture, const DecodedPicture& picture);
 int LoadTextureRGB(uint32_t& texture, const std::string& path);
 int LoadTextureRGBA(uint32_t& texture, const std::string& path);
 int LoadTextureRGBSmooth(uint32_t& texture, const std::string& path);

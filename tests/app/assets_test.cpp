@@ -81,7 +81,8 @@ TEST_F(AssetsTest, WithSoundTheSamplesLoadAndTheAmbientLoopsPlaySilentlyAndASeco
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   testing::internal::CaptureStderr();
   LoadAssets();
-  AwaitSound();
+  EXPECT_FALSE(SoundSettled(false)) << "the device waits for the first title frame";
+  AwaitSound();  // a hunt or menu key that needs it first starts it
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(MenuState.initialised, 1);
   EXPECT_EQ(MenuState.soundEnabled, 1);
@@ -137,6 +138,7 @@ TEST_F(AssetsTest, ShutDownEmptiesEveryModelAndClosesSoundEvenWhileItStillOpens)
     const int32_t box = LoadMesh("box.obj");
     ASSERT_EQ(GetMesh(box)->faceCount, 2);
     LoadAssets();
+    StartWantedSound();  // as the title loop does once its first frame is up
     if (waitFirst) {
       AwaitSound();
       ASSERT_EQ(FSOUND_IsPlaying(TheGameState().kidsChannel), 1);

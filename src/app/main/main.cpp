@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "app/assets.h"
 #include "app/display.h"
 #include "app/game_args.h"
 #include "app/hunt_record.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   SetFrameCapOverride(args.maxFps);
   CatchQuitSignals();
 
+  PrepareWindowAssets();  // the title's font and pictures are read while the window opens
   StartUp();  // ends the process with status 1 and a line on standard error when no window opens
   if (args.playFile.empty())
     RunGame();
