@@ -105,6 +105,7 @@ struct WindowAssetFiles {
 void ReadWindowAssetFiles(WindowAssetFiles& files) {
   RenderFont(files.font, kTitleFont, 24);
   DecodePicture(files.title, kTitlePicture);
+  AddMipmaps(files.title);  // the title picture's loader builds them
   DecodePicture(files.tiles, kSpriteAtlas);
 }
 

@@ -2,12 +2,14 @@
 #include "platform/texture.h"
 
 #include "data/file_read.h"
+#include "engine/mipmap.h"
 #include "engine/png.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,13 +92,30 @@ int Upload(const DecodedPicture& picture, const TextureRecipe& r) {
   }
   const GLsizei w = static_cast<GLsizei>(picture.width);
   const GLsizei h = static_cast<GLsizei>(picture.height);
-  // gluBuild2DMipmaps uploads level 0 itself; a level 0 sent before it would only be replaced.
-  if (r.mipmaps && gluBuild2DMipmaps(GL_TEXTURE_2D, r.internalFormat, w, h, GL_RGBA,
-                                     GL_UNSIGNED_BYTE, picture.pixels) == 0) {
-    return 1;
+  const bool ownLevels = IsPowerOfTwo(picture.width) && IsPowerOfTwo(picture.height);
+  if (r.mipmaps && !ownLevels) {
+    // GLU scales such a picture to a power of two first and uploads level 0 itself.
+    if (gluBuild2DMipmaps(GL_TEXTURE_2D, r.internalFormat, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                          picture.pixels) == 0) {
+      return 1;
+    }
   }
   glTexImage2D(GL_TEXTURE_2D, 0, r.internalFormat, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                picture.pixels);
+  if (r.mipmaps && ownLevels) {
+    // The levels gluBuild2DMipmaps would make, made here (or ahead, off this thread) faster.
+    std::vector<MipLevel> made;
+    const std::vector<MipLevel>* levels = &picture.mipmaps;
+    if (levels->empty()) {
+      made = MipmapLevels(picture.pixels, picture.width, picture.height);
+      levels = &made;
+    }
+    GLint level = 0;
+    for (const MipLevel& m : *levels) {
+      glTexImage2D(GL_TEXTURE_2D, ++level, r.internalFormat, GLsizei(m.width), GLsizei(m.height),
+                   0, GL_RGBA, GL_UNSIGNED_BYTE, m.rgba.data());
+    }
+  }
   return 1;
 }
 
@@ -128,7 +147,13 @@ void DecodePicture(DecodedPicture& picture, const std::string& path) {
   DecodeWithin(picture, path, TEXTURE_MAX_SIDE);
 }
 
+void AddMipmaps(DecodedPicture& picture) {
+  picture.mipmaps = MipmapLevels(picture.pixels, picture.width, picture.height);
+}
+
 void FreePicture(DecodedPicture& picture) {
+  picture.mipmaps.clear();
+  picture.mipmaps.shrink_to_fit();
   FreePng(picture.pixels);
   picture.pixels = nullptr;
   picture.width = picture.height = 0;

@@ -12,6 +12,9 @@
 // on another thread before the window exists (held to TEXTURE_MAX_SIDE; the driver's limit is
 // applied at upload); the `LoadTextureRGB` / `LoadTextureRGBA` forms that take a decoded picture
 // then upload it exactly as the path forms would, its `problem` becoming TextureProblem().
+// `AddMipmaps(picture)` makes its mipmap levels ahead too (power-of-two pictures; others get
+// theirs from GLU at upload). Mipmapped loaders make the levels of a power-of-two picture
+// themselves, the same ones gluBuild2DMipmaps would, and leave other sizes to it.
 //
 //   LoadTextureRGB           GL_RGB   nearest / nearest            mipmaps
 //   LoadTextureRGBA          GL_RGBA  nearest / nearest            no mipmaps
@@ -24,6 +27,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/mipmap.h"
 
 constexpr uint32_t TEXTURE_MAX_SIDE = 4096;
 
@@ -32,6 +38,7 @@ struct DecodedPicture {
   std::string path;
   uint8_t* pixels = nullptr;
   uint32_t width = 0, height = 0;
+  std::vector<MipLevel> mipmaps;  // levels 1 and on, when AddMipmaps made them
   std::string problem;
 
   DecodedPicture() = default;
@@ -42,6 +49,7 @@ struct DecodedPicture {
 
 const std::string& TextureProblem();
 void DecodePicture(DecodedPicture& picture, const std::string& path);
+void AddMipmaps(DecodedPicture& picture);
 void FreePicture(DecodedPicture& picture);
 int LoadTextureRGB(uint32_t& texture, const DecodedPicture& picture);
 int LoadTextureRGBA(uint32_t& texture, const DecodedPicture& picture);

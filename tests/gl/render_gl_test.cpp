@@ -5,6 +5,7 @@
 #include "app/display.h"
 #include "engine/display.h"
 #include "engine/mesh.h"
+#include "engine/mipmap.h"
 #include "platform/mesh_draw.h"
 #include "engine/png.h"
 #include "platform/render.h"
@@ -13,9 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -262,6 +266,49 @@ TEST_F(RenderGl, AlphaAtOrBelowATenthLeavesThePixelAlone) {
   }
   EXPECT_EQ(untouched, 0);
   FreePng(pixels);
+}
+
+// The mipmapped loaders make a power-of-two picture's levels themselves (faster, and ahead of
+// time for the title); every level must be the one gluBuild2DMipmaps makes.
+TEST_F(RenderGl, MipmapLevelsAreTheOnesGluMakes) {
+  uint32_t seed = 12345;
+  for (GLint format : {GL_RGB, GL_RGBA}) {
+    for (const auto& size : {std::pair<int, int>{64, 64}, {32, 4}, {1, 16}, {128, 32}, {2, 1}}) {
+      SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+      std::vector<uint8_t> pixels(size_t(size.first) * size.second * 4);
+      for (uint8_t& b : pixels) b = uint8_t((seed = seed * 1103515245u + 12345u) >> 24);
+      GLuint textures[2];
+      glGenTextures(2, textures);
+      glBindTexture(GL_TEXTURE_2D, textures[0]);
+      ASSERT_EQ(gluBuild2DMipmaps(GL_TEXTURE_2D, format, size.first, size.second, GL_RGBA,
+                                  GL_UNSIGNED_BYTE, pixels.data()), 0);
+      glBindTexture(GL_TEXTURE_2D, textures[1]);
+      glTexImage2D(GL_TEXTURE_2D, 0, format, size.first, size.second, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, pixels.data());
+      GLint level = 0;
+      for (const MipLevel& m : MipmapLevels(pixels.data(), uint32_t(size.first),
+                                            uint32_t(size.second))) {
+        glTexImage2D(GL_TEXTURE_2D, ++level, format, GLsizei(m.width), GLsizei(m.height), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, m.rgba.data());
+      }
+      for (GLint l = 0; l <= level; ++l) {
+        std::vector<uint8_t> glu, ours;
+        for (int t = 0; t < 2; ++t) {
+          GLint w = 0, h = 0;
+          glBindTexture(GL_TEXTURE_2D, textures[t]);
+          glGetTexLevelParameteriv(GL_TEXTURE_2D, l, GL_TEXTURE_WIDTH, &w);
+          glGetTexLevelParameteriv(GL_TEXTURE_2D, l, GL_TEXTURE_HEIGHT, &h);
+          std::vector<uint8_t>& read = t == 0 ? glu : ours;
+          read.assign(size_t(w) * size_t(h) * 4, 0);
+          glGetTexImage(GL_TEXTURE_2D, l, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+        }
+        EXPECT_FALSE(glu.empty());
+        EXPECT_EQ(glu, ours) << "level " << l;
+      }
+      glDeleteTextures(2, textures);
+    }
+  }
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(RenderGl, EveryLoaderUploadsAndAMissingPictureGivesZero) {
