@@ -82,17 +82,20 @@ uint8_t* PngDecode(PngDecoder& png, int format);
 // Frees what PngParse allocated; the decoder may then be discarded.
 void PngRelease(PngDecoder& png);
 
-// Undoes one row's filter in place. `prev` is the previous row of the same pass (all zeros for
-// the first). Returns 0 for an unknown filter type, -1 otherwise.
-int PngUnfilterRow(int filterType, uint8_t* row, const uint8_t* prev, size_t length,
-                   uint32_t bytesPerPixel);
+// Undoes one row's filter: `in` is the filtered row (no filter byte), `out` receives the
+// unfiltered one (it may be `in` itself), `prev` is the unfiltered row above (all zeros for the
+// first of a pass). Returns 0 for an unknown filter type, -1 otherwise.
+int PngUnfilterRow(int filterType, const uint8_t* in, uint8_t* out, const uint8_t* prev,
+                   size_t length, uint32_t bytesPerPixel);
 
-// Undoes the filters of `count` consecutive rows in place. `rows` points at the first row's
-// filter byte and each row is `rowBytes` long, filter byte included; `prev` is the unfiltered
-// row above the first (all zeros at the top of a pass). Returns 0 when any row has an unknown
-// filter type, -1 otherwise. Several rows at once let 3- and 4-byte pixels be done in step.
-int PngUnfilterRows(uint8_t* rows, size_t rowBytes, uint32_t count, const uint8_t* prev,
-                    uint32_t bytesPerPixel);
+// Undoes the filters of `count` consecutive rows. `in` points at the first row's filter byte and
+// each row is `rowBytes` long, filter byte included; the unfiltered rows (rowBytes - 1 bytes
+// each) go to `out`, `outStride` bytes apart (negative for rows stored bottom up; `in` + 1 with
+// a stride of rowBytes unfilters in place). `prev` is the unfiltered row above the first (all
+// zeros at the top of a pass). Returns 0 when any row has an unknown filter type, -1 otherwise.
+// Several rows at once let 3- and 4-byte pixels be done in step.
+int PngUnfilterRows(const uint8_t* in, size_t rowBytes, uint8_t* out, ptrdiff_t outStride,
+                    uint32_t count, const uint8_t* prev, uint32_t bytesPerPixel);
 
 // Allocates `size` uninitialised bytes that FreePng releases. Large buffers are offered huge
 // pages where the system has them, so filling them costs far fewer page faults.

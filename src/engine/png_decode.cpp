@@ -288,25 +288,39 @@ uint8_t* PngDecode(PngDecoder& png, int format) {
     return nullptr;
   }
 
-  // Unfiltered in place, so the inflated data is spent: a second call gives null.
-  uint8_t* data = png.imageData;
+  // The inflated data is spent by this call: a second one gives null.
+  const uint8_t* data = png.imageData;
   png.valid = 0;
   const uint32_t bpp = png.bytesPerPixel;
+  // 8-bit RGBA into format 3 is the one layout where an unfiltered row already is the picture's
+  // row, so those rows are unfiltered straight into it. The others are unfiltered into two
+  // blocks of four rows taking turns (the previous block holds the row above), small enough to
+  // stay in cache while they are converted, instead of back over the whole inflated image.
+  const bool direct = format == 3 && png.colourType == 6 && png.bitDepth == 8 && !png.interlace;
+  std::vector<uint8_t> blocks(direct ? 0 : size_t(widestRow) * 8);
   for (int p = 0; p < passCount; ++p) {
     const PngPass& pass = passes[p];
     if (pass.width == 0) continue;
+    const size_t rowBytes = size_t(pass.rowBytes);
+    const size_t length = rowBytes - 1;
     const uint8_t* prev = zeros.data();
-    // Rows are unfiltered four at a time and converted while they are still in cache.
     for (uint32_t r = 0; r < pass.rows;) {
       const uint32_t count = pass.rows - r < 4 ? pass.rows - r : 4;
-      if (!PngUnfilterRows(data, size_t(pass.rowBytes), count, prev, uint32_t(bpp))) {
+      uint8_t* block = blocks.data() + (r / 4 % 2) * 4 * length;
+      ptrdiff_t stride = ptrdiff_t(length);
+      if (direct) {
+        block = out + (height - 1 - r) * pitch;
+        stride = -ptrdiff_t(pitch);
+      }
+      if (!PngUnfilterRows(data, rowBytes, block, stride, count, prev, uint32_t(bpp))) {
         std::free(out);
         return nullptr;
       }
-      for (uint32_t k = 0; k < count; ++k, ++r, data += pass.rowBytes) {
-        const uint8_t* row = data + 1;
-        prev = row;
-        const uint64_t y = pass.yStart + uint64_t(r) * pass.yStep;
+      data += count * rowBytes;
+      prev = block + ptrdiff_t(count - 1) * stride;
+      for (uint32_t k = 0; k < count && !direct; ++k) {
+        const uint8_t* row = block + ptrdiff_t(k) * stride;
+        const uint64_t y = pass.yStart + uint64_t(r + k) * pass.yStep;
         uint8_t* dst = format == 3 ? out + (height - 1 - y) * pitch : out + header + y * pitch;
         if (!png.interlace) {
           convert(source, row, dst, pass.width);
@@ -319,6 +333,7 @@ uint8_t* PngDecode(PngDecoder& png, int format) {
           std::memcpy(at, scratch.data() + size_t(x) * 4, 4);
         }
       }
+      r += count;
     }
   }
   PngSetError("");

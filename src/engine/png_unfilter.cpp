@@ -1,4 +1,6 @@
 // PNG row unfiltering (None, Sub, Up, Average, Paeth), with SSE2 paths for 3- and 4-byte pixels.
+// Each kernel reads a filtered row `in` and writes the unfiltered one to `out`; the two may be
+// the same bytes (unfiltering in place), but never the row above, `prev`.
 #include "engine/png.h"
 
 #include <cstdlib>
@@ -10,29 +12,36 @@
 
 namespace {
 
-void UnfilterSub(uint8_t* row, size_t length, size_t bpp) {
-  for (size_t i = bpp; i < length; ++i) row[i] = uint8_t(row[i] + row[i - bpp]);
+void UnfilterNone(const uint8_t* in, uint8_t* out, size_t length) {
+  if (out != in) std::memcpy(out, in, length);
 }
 
-void UnfilterUp(uint8_t* __restrict row, const uint8_t* __restrict prev, size_t length) {
+void UnfilterSub(const uint8_t* in, uint8_t* out, size_t length, size_t bpp) {
+  const size_t head = length < bpp ? length : bpp;
+  for (size_t i = 0; i < head; ++i) out[i] = in[i];
+  for (size_t i = bpp; i < length; ++i) out[i] = uint8_t(in[i] + out[i - bpp]);
+}
+
+void UnfilterUp(const uint8_t* in, uint8_t* out, const uint8_t* __restrict prev, size_t length) {
   size_t i = 0;
 #if defined(__SSE2__)
   for (; i + 16 <= length; i += 16) {
-    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
     __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_add_epi8(x, b));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi8(x, b));
   }
 #endif
-  for (; i < length; ++i) row[i] = uint8_t(row[i] + prev[i]);
+  for (; i < length; ++i) out[i] = uint8_t(in[i] + prev[i]);
 }
 
 // The pixel size is a template argument so the inner loops see constant offsets.
 template <size_t kBpp>
-void UnfilterAverage(uint8_t* __restrict row, const uint8_t* __restrict prev, size_t length) {
+void UnfilterAverage(const uint8_t* in, uint8_t* out, const uint8_t* __restrict prev,
+                     size_t length) {
   const size_t head = length < kBpp ? length : kBpp;
-  for (size_t i = 0; i < head; ++i) row[i] = uint8_t(row[i] + (prev[i] >> 1));
+  for (size_t i = 0; i < head; ++i) out[i] = uint8_t(in[i] + (prev[i] >> 1));
   for (size_t i = kBpp; i < length; ++i) {
-    row[i] = uint8_t(row[i] + ((row[i - kBpp] + prev[i]) >> 1));
+    out[i] = uint8_t(in[i] + ((out[i - kBpp] + prev[i]) >> 1));
   }
 }
 
@@ -49,11 +58,12 @@ inline uint8_t Paeth(int a, int b, int c) {
 }
 
 template <size_t kBpp>
-void UnfilterPaeth(uint8_t* __restrict row, const uint8_t* __restrict prev, size_t length) {
+void UnfilterPaeth(const uint8_t* in, uint8_t* out, const uint8_t* __restrict prev,
+                   size_t length) {
   const size_t head = length < kBpp ? length : kBpp;
-  for (size_t i = 0; i < head; ++i) row[i] = uint8_t(row[i] + prev[i]);
+  for (size_t i = 0; i < head; ++i) out[i] = uint8_t(in[i] + prev[i]);
   for (size_t i = kBpp; i < length; ++i) {
-    row[i] = uint8_t(row[i] + Paeth(row[i - kBpp], prev[i], prev[i - kBpp]));
+    out[i] = uint8_t(in[i] + Paeth(out[i - kBpp], prev[i], prev[i - kBpp]));
   }
 }
 
@@ -86,24 +96,25 @@ inline void StorePixel(uint8_t* p, __m128i x) {
 }
 
 template <size_t kBpp>
-void UnfilterSubSse(uint8_t* row, size_t length) {
+void UnfilterSubSse(const uint8_t* in, uint8_t* out, size_t length) {
   __m128i a = _mm_setzero_si128();
   for (size_t i = 0; i + kBpp <= length; i += kBpp) {
-    a = _mm_add_epi8(a, LoadPixel<kBpp>(row + i));
-    StorePixel<kBpp>(row + i, a);
+    a = _mm_add_epi8(a, LoadPixel<kBpp>(in + i));
+    StorePixel<kBpp>(out + i, a);
   }
 }
 
 template <size_t kBpp>
-void UnfilterAverageSse(uint8_t* __restrict row, const uint8_t* __restrict prev, size_t length) {
+void UnfilterAverageSse(const uint8_t* in, uint8_t* out, const uint8_t* __restrict prev,
+                        size_t length) {
   const __m128i one = _mm_set1_epi8(1);
   __m128i a = _mm_setzero_si128();
   for (size_t i = 0; i + kBpp <= length; i += kBpp) {
     const __m128i b = LoadPixel<kBpp>(prev + i);
     // avg_epu8 rounds up; take the lost low bit back to get floor((a + b) / 2).
     const __m128i avg = _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), one));
-    a = _mm_add_epi8(LoadPixel<kBpp>(row + i), avg);
-    StorePixel<kBpp>(row + i, a);
+    a = _mm_add_epi8(LoadPixel<kBpp>(in + i), avg);
+    StorePixel<kBpp>(out + i, a);
   }
 }
 
@@ -114,7 +125,8 @@ inline __m128i Select(__m128i mask, __m128i yes, __m128i no) {
 }
 
 template <size_t kBpp>
-void UnfilterPaethSse(uint8_t* __restrict row, const uint8_t* __restrict prev, size_t length) {
+void UnfilterPaethSse(const uint8_t* in, uint8_t* out, const uint8_t* __restrict prev,
+                      size_t length) {
   const __m128i zero = _mm_setzero_si128();
   __m128i a = zero;  // left pixel, 16-bit lanes
   __m128i c = zero;  // up-left pixel, 16-bit lanes
@@ -128,8 +140,8 @@ void UnfilterPaethSse(uint8_t* __restrict row, const uint8_t* __restrict prev, s
     const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
     __m128i nearest = Select(_mm_cmpeq_epi16(smallest, pb), b, c);
     nearest = Select(_mm_cmpeq_epi16(smallest, pa), a, nearest);
-    const __m128i x = _mm_add_epi8(LoadPixel<kBpp>(row + i), _mm_packus_epi16(nearest, zero));
-    StorePixel<kBpp>(row + i, x);
+    const __m128i x = _mm_add_epi8(LoadPixel<kBpp>(in + i), _mm_packus_epi16(nearest, zero));
+    StorePixel<kBpp>(out + i, x);
     a = _mm_unpacklo_epi8(x, zero);
     c = b;
   }
@@ -143,7 +155,8 @@ void UnfilterPaethSse(uint8_t* __restrict row, const uint8_t* __restrict prev, s
 // started yet see zeros everywhere and so stay zero, which is exactly the "no left
 // neighbour" start of that row.
 struct Wavefront {
-  uint8_t* rows[4];
+  const uint8_t* in[4];  // filtered pixels of each row
+  uint8_t* out[4];       // where each row's unfiltered pixels go
   const uint8_t* prev;
   ptrdiff_t width;  // pixels per row
   __m128i out0, out1;    // last pixels of rows 0/1 and 2/3
@@ -196,10 +209,10 @@ inline void WavefrontStep(Wavefront& w, ptrdiff_t s) {
   const __m128i b0 = _mm_unpacklo_epi64(fromPrev, w.out0);
   const __m128i b1 = _mm_castpd_si128(
       _mm_shuffle_pd(_mm_castsi128_pd(w.out0), _mm_castsi128_pd(w.out1), 1));
-  const __m128i x0 = _mm_unpacklo_epi64(LoadWide<kBpp, kEdge>(w.rows[0], s, w.width),
-                                        LoadWide<kBpp, kEdge>(w.rows[1], s - 1, w.width));
-  const __m128i x1 = _mm_unpacklo_epi64(LoadWide<kBpp, kEdge>(w.rows[2], s - 2, w.width),
-                                        LoadWide<kBpp, kEdge>(w.rows[3], s - 3, w.width));
+  const __m128i x0 = _mm_unpacklo_epi64(LoadWide<kBpp, kEdge>(w.in[0], s, w.width),
+                                        LoadWide<kBpp, kEdge>(w.in[1], s - 1, w.width));
+  const __m128i x1 = _mm_unpacklo_epi64(LoadWide<kBpp, kEdge>(w.in[2], s - 2, w.width),
+                                        LoadWide<kBpp, kEdge>(w.in[3], s - 3, w.width));
   const __m128i o0 = _mm_and_si128(
       _mm_add_epi16(x0, Predict(w.out0, b0, w.above0, w.sub[0], w.up[0], w.avg[0], w.paeth[0])),
       lowBytes);
@@ -212,10 +225,10 @@ inline void WavefrontStep(Wavefront& w, ptrdiff_t s) {
   w.out1 = o1;
   const __m128i n0 = _mm_packus_epi16(o0, o0);
   const __m128i n1 = _mm_packus_epi16(o1, o1);
-  StoreNarrow<kBpp, kEdge>(w.rows[0], s, w.width, n0);
-  StoreNarrow<kBpp, kEdge>(w.rows[1], s - 1, w.width, _mm_srli_si128(n0, 4));
-  StoreNarrow<kBpp, kEdge>(w.rows[2], s - 2, w.width, n1);
-  StoreNarrow<kBpp, kEdge>(w.rows[3], s - 3, w.width, _mm_srli_si128(n1, 4));
+  StoreNarrow<kBpp, kEdge>(w.out[0], s, w.width, n0);
+  StoreNarrow<kBpp, kEdge>(w.out[1], s - 1, w.width, _mm_srli_si128(n0, 4));
+  StoreNarrow<kBpp, kEdge>(w.out[2], s - 2, w.width, n1);
+  StoreNarrow<kBpp, kEdge>(w.out[3], s - 3, w.width, _mm_srli_si128(n1, 4));
 }
 
 inline __m128i HalfMask(int lowFilter, int highFilter, int filter) {
@@ -224,14 +237,16 @@ inline __m128i HalfMask(int lowFilter, int highFilter, int filter) {
   return _mm_set_epi64x(high, low);
 }
 
-// `rows` starts at the first row's filter byte; the four filter types are known to be valid.
+// `in` starts at the first row's filter byte; the four filter types are known to be valid.
 template <size_t kBpp>
-void UnfilterFourRows(uint8_t* rows, size_t rowBytes, const uint8_t* prev) {
+void UnfilterFourRows(const uint8_t* in, size_t rowBytes, uint8_t* out, ptrdiff_t outStride,
+                      const uint8_t* prev) {
   Wavefront w;
   int filters[4];
   for (int j = 0; j < 4; ++j) {
-    filters[j] = rows[size_t(j) * rowBytes];
-    w.rows[j] = rows + size_t(j) * rowBytes + 1;
+    filters[j] = in[size_t(j) * rowBytes];
+    w.in[j] = in + size_t(j) * rowBytes + 1;
+    w.out[j] = out + ptrdiff_t(j) * outStride;
   }
   w.prev = prev;
   w.width = ptrdiff_t((rowBytes - 1) / kBpp);
@@ -253,39 +268,45 @@ void UnfilterFourRows(uint8_t* rows, size_t rowBytes, const uint8_t* prev) {
 #endif
 
 template <size_t kBpp>
-int Unfilter(int filterType, uint8_t* row, const uint8_t* prev, size_t length) {
+int Unfilter(int filterType, const uint8_t* in, uint8_t* out, const uint8_t* prev,
+             size_t length) {
+#if defined(__SSE2__)
+  constexpr bool kWide = kBpp == 3 || kBpp == 4;
+  const bool whole = kWide && length % kBpp == 0;
+#endif
   switch (filterType) {
     case 0:
+      UnfilterNone(in, out, length);
       return -1;
     case 1:
 #if defined(__SSE2__)
-      if ((kBpp == 3 || kBpp == 4) && length % kBpp == 0) {
-        UnfilterSubSse<kBpp>(row, length);
+      if (whole) {
+        UnfilterSubSse<kBpp>(in, out, length);
         return -1;
       }
 #endif
-      UnfilterSub(row, length, kBpp);
+      UnfilterSub(in, out, length, kBpp);
       return -1;
     case 2:
-      UnfilterUp(row, prev, length);
+      UnfilterUp(in, out, prev, length);
       return -1;
     case 3:
 #if defined(__SSE2__)
-      if ((kBpp == 3 || kBpp == 4) && length % kBpp == 0) {
-        UnfilterAverageSse<kBpp>(row, prev, length);
+      if (whole) {
+        UnfilterAverageSse<kBpp>(in, out, prev, length);
         return -1;
       }
 #endif
-      UnfilterAverage<kBpp>(row, prev, length);
+      UnfilterAverage<kBpp>(in, out, prev, length);
       return -1;
     case 4:
 #if defined(__SSE2__)
-      if ((kBpp == 3 || kBpp == 4) && length % kBpp == 0) {
-        UnfilterPaethSse<kBpp>(row, prev, length);
+      if (whole) {
+        UnfilterPaethSse<kBpp>(in, out, prev, length);
         return -1;
       }
 #endif
-      UnfilterPaeth<kBpp>(row, prev, length);
+      UnfilterPaeth<kBpp>(in, out, prev, length);
       return -1;
     default:
       return 0;
@@ -294,53 +315,59 @@ int Unfilter(int filterType, uint8_t* row, const uint8_t* prev, size_t length) {
 
 }  // namespace
 
-int PngUnfilterRow(int filterType, uint8_t* row, const uint8_t* prev, size_t length,
-                   uint32_t bytesPerPixel) {
+int PngUnfilterRow(int filterType, const uint8_t* in, uint8_t* out, const uint8_t* prev,
+                   size_t length, uint32_t bytesPerPixel) {
   switch (bytesPerPixel) {
-    case 1: return Unfilter<1>(filterType, row, prev, length);
-    case 2: return Unfilter<2>(filterType, row, prev, length);
-    case 3: return Unfilter<3>(filterType, row, prev, length);
-    case 4: return Unfilter<4>(filterType, row, prev, length);
-    case 6: return Unfilter<6>(filterType, row, prev, length);
-    case 8: return Unfilter<8>(filterType, row, prev, length);
+    case 1: return Unfilter<1>(filterType, in, out, prev, length);
+    case 2: return Unfilter<2>(filterType, in, out, prev, length);
+    case 3: return Unfilter<3>(filterType, in, out, prev, length);
+    case 4: return Unfilter<4>(filterType, in, out, prev, length);
+    case 6: return Unfilter<6>(filterType, in, out, prev, length);
+    case 8: return Unfilter<8>(filterType, in, out, prev, length);
     default: return 0;
   }
 }
 
-int PngUnfilterRows(uint8_t* rows, size_t rowBytes, uint32_t count, const uint8_t* prev,
-                    uint32_t bytesPerPixel) {
+int PngUnfilterRows(const uint8_t* in, size_t rowBytes, uint8_t* out, ptrdiff_t outStride,
+                    uint32_t count, const uint8_t* prev, uint32_t bytesPerPixel) {
   if (rowBytes == 0) return count == 0 ? -1 : 0;
   for (uint32_t j = 0; j < count; ++j) {
-    if (rows[size_t(j) * rowBytes] > 4) return 0;
+    if (in[size_t(j) * rowBytes] > 4) return 0;
   }
   const size_t length = rowBytes - 1;
   uint32_t j = 0;
 #if defined(__SSE2__)
   if ((bytesPerPixel == 3 || bytesPerPixel == 4) && length % bytesPerPixel == 0) {
     while (j + 4 <= count) {
-      uint8_t* group = rows + size_t(j) * rowBytes;
+      const uint8_t* group = in + size_t(j) * rowBytes;
+      uint8_t* dst = out + ptrdiff_t(j) * outStride;
       // Only Average and Paeth are held up by their left neighbour enough to gain from the
-      // wavefront; a row of None, Sub or Up goes faster on its own.
-      if (group[0] < 3) {
-        if (!PngUnfilterRow(group[0], group + 1, prev, length, bytesPerPixel)) return 0;
-        prev = group + 1;
+      // wavefront, which costs about two such rows done alone; a row of None, Sub or Up goes
+      // several times faster on its own. So four rows go together when they start with one of
+      // the slow kind and hold at least two.
+      int slow = 0;
+      for (int k = 0; k < 4; ++k) slow += group[size_t(k) * rowBytes] >= 3 ? 1 : 0;
+      if (group[0] < 3 || slow < 2) {
+        if (!PngUnfilterRow(group[0], group + 1, dst, prev, length, bytesPerPixel)) return 0;
+        prev = dst;
         ++j;
         continue;
       }
       j += 4;
       if (bytesPerPixel == 3) {
-        UnfilterFourRows<3>(group, rowBytes, prev);
+        UnfilterFourRows<3>(group, rowBytes, dst, outStride, prev);
       } else {
-        UnfilterFourRows<4>(group, rowBytes, prev);
+        UnfilterFourRows<4>(group, rowBytes, dst, outStride, prev);
       }
-      prev = group + 3 * rowBytes + 1;
+      prev = dst + 3 * outStride;
     }
   }
 #endif
   for (; j < count; ++j) {
-    uint8_t* row = rows + size_t(j) * rowBytes;
-    if (!PngUnfilterRow(row[0], row + 1, prev, length, bytesPerPixel)) return 0;
-    prev = row + 1;
+    const uint8_t* row = in + size_t(j) * rowBytes;
+    uint8_t* dst = out + ptrdiff_t(j) * outStride;
+    if (!PngUnfilterRow(row[0], row + 1, dst, prev, length, bytesPerPixel)) return 0;
+    prev = dst;
   }
   return -1;
 }

@@ -52,9 +52,29 @@ TEST(PngUnfilter, MatchesReferenceForEveryPixelSizeAndFilterMix) {
           std::vector<uint8_t> want = rows;
           ReferenceUnfilter(want, rowBytes, count, bpp);
           const std::vector<uint8_t> zeros(rowBytes, 0);
-          ASSERT_EQ(PngUnfilterRows(rows.data(), rowBytes, count, zeros.data(), bpp), -1);
-          ASSERT_EQ(rows, want) << "bpp " << bpp << " width " << width << " rows " << count
-                                << " range " << range;
+          const size_t length = rowBytes - 1;
+          // In place; into rows of their own going down; and going up, as pictures stored
+          // bottom row first are written.
+          for (int layout = 0; layout < 3; ++layout) {
+            std::vector<uint8_t> in = rows;
+            std::vector<uint8_t> apart(length * count + 1, 0xAB);
+            uint8_t* out = layout == 0 ? in.data() + 1 : apart.data();
+            ptrdiff_t stride = layout == 0 ? ptrdiff_t(rowBytes) : ptrdiff_t(length);
+            if (layout == 2) {
+              out = apart.data() + length * (count - 1);
+              stride = -stride;
+            }
+            ASSERT_EQ(PngUnfilterRows(in.data(), rowBytes, out, stride, count, zeros.data(), bpp),
+                      -1);
+            for (uint32_t r = 0; r < count; ++r) {
+              const uint8_t* got = layout == 0 ? in.data() + r * rowBytes + 1 : out + r * stride;
+              ASSERT_EQ(std::vector<uint8_t>(got, got + length),
+                        std::vector<uint8_t>(&want[r * rowBytes + 1], &want[r * rowBytes + 1] + length))
+                  << "bpp " << bpp << " width " << width << " rows " << count << " range "
+                  << range << " layout " << layout << " row " << r;
+            }
+            EXPECT_EQ(apart.back(), 0xAB) << "nothing written past the rows";
+          }
         }
       }
     }
@@ -67,7 +87,10 @@ TEST(PngUnfilter, UnknownFilterTypeAnywhereFails) {
     std::vector<uint8_t> rows(rowBytes * 6, 1);
     for (uint32_t r = 0; r < 6; ++r) rows[r * rowBytes] = r == bad ? 5 : 4;
     const std::vector<uint8_t> zeros(rowBytes, 0);
-    EXPECT_EQ(PngUnfilterRows(rows.data(), rowBytes, 6, zeros.data(), 4), 0) << "row " << bad;
+    EXPECT_EQ(PngUnfilterRows(rows.data(), rowBytes, rows.data() + 1, ptrdiff_t(rowBytes), 6,
+                              zeros.data(), 4),
+              0)
+        << "row " << bad;
   }
 }
 
