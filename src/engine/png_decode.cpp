@@ -289,7 +289,7 @@ uint8_t* PngDecode(PngDecoder& png, int format) {
   }
 
   // The inflated data is spent by this call: a second one gives null.
-  const uint8_t* data = png.imageData;
+  uint8_t* data = png.imageData;
   png.valid = 0;
   const uint32_t bpp = png.bytesPerPixel;
   // 8-bit RGBA into format 3 is the one layout where an unfiltered row already is the picture's
@@ -308,11 +308,16 @@ uint8_t* PngDecode(PngDecoder& png, int format) {
       const uint32_t count = pass.rows - r < 4 ? pass.rows - r : 4;
       uint8_t* block = blocks.data() + (r / 4 % 2) * 4 * length;
       ptrdiff_t stride = ptrdiff_t(length);
+      bool plain = !direct;  // rows stored unfiltered (palette pictures mostly) need no copy
+      for (uint32_t k = 0; k < count && plain; ++k) plain = data[k * rowBytes] == 0;
       if (direct) {
         block = out + (height - 1 - r) * pitch;
         stride = -ptrdiff_t(pitch);
+      } else if (plain) {
+        block = data + 1;  // read, not written
+        stride = ptrdiff_t(rowBytes);
       }
-      if (!PngUnfilterRows(data, rowBytes, block, stride, count, prev, uint32_t(bpp))) {
+      if (!plain && !PngUnfilterRows(data, rowBytes, block, stride, count, prev, uint32_t(bpp))) {
         std::free(out);
         return nullptr;
       }
