@@ -1,5 +1,6 @@
 // Decodes each benchmark image to RGBA8 with our decoder, libpng, stb_image and libspng, plus
-// libdeflate's inflate alone on the same image data, and prints our time as a ratio of each.
+// libdeflate's inflate alone on the same image data, and that inflate plus writing a fresh
+// picture once (the floor for any decoder), and prints our time as a ratio of each.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <png.h>
@@ -28,6 +29,7 @@ struct BenchImage {
   std::vector<uint8_t> file;
   std::vector<uint8_t> idat;  // the IDAT payloads joined, as our decoder inflates them
   uint32_t inflatedSize = 0;
+  size_t rgbaSize = 0;  // bytes of the decoded picture, 4 per pixel
 };
 
 std::vector<BenchImage>& Images() {
@@ -45,6 +47,7 @@ bool PrepareImage(const fs::path& path, BenchImage& image) {
   PngParse(png);
   const bool ok = png.valid != 0;
   image.inflatedSize = png.imageDataSize;
+  image.rgbaSize = size_t(png.width) * png.height * 4;
   for (const PngChunk& chunk : png.chunks) {
     if (std::memcmp(chunk.type, "IDAT", 4) == 0) {
       image.idat.insert(image.idat.end(), chunk.data, chunk.data + chunk.length);
@@ -164,12 +167,32 @@ void BM_Inflate(benchmark::State& state, const BenchImage* image) {
   libdeflate_free_decompressor(d);
 }
 
+// Below which no decoder can go: the same inflate, then a fresh picture of the image's RGBA
+// size taken from the allocator and every byte of it written once, as a decode must.
+void BM_Floor(benchmark::State& state, const BenchImage* image) {
+  std::vector<uint8_t> out(image->inflatedSize);
+  libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+  for (auto _ : state) {
+    if (libdeflate_zlib_decompress(d, image->idat.data(), image->idat.size(), out.data(),
+                                   out.size(), nullptr) != LIBDEFLATE_SUCCESS) {
+      state.SkipWithError("inflate failed");
+    }
+    uint8_t* pixels = static_cast<uint8_t*>(std::malloc(image->rgbaSize));
+    if (!pixels) state.SkipWithError("out of memory");
+    if (pixels) std::memset(pixels, 0xFF, image->rgbaSize);
+    benchmark::DoNotOptimize(pixels);
+    std::free(pixels);
+  }
+  libdeflate_free_decompressor(d);
+}
+
 struct Decoder {
   const char* name;
   void (*run)(benchmark::State&, const BenchImage*);
 };
 const Decoder kDecoders[] = {{"ours", BM_Ours},      {"libpng", BM_Libpng}, {"stb_image", BM_Stb},
-                             {"libspng", BM_Spng}, {"inflate", BM_Inflate}};
+                             {"libspng", BM_Spng}, {"inflate", BM_Inflate},
+                             {"floor", BM_Floor}};
 
 // Prints the usual console lines, then one table with every image's times and our ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -192,16 +215,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf("\nbest CPU ms per decode to RGBA8, and ours as a ratio of each\n");
-    std::printf("%-46s %8s %8s %8s %8s %8s %8s %8s %8s %8s\n", "image", "ours", "libpng", "stb",
-                "spng", "inflate", "/libpng", "/stb", "/spng", "/inflate");
+    std::printf("%-46s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s\n", "image", "ours", "libpng",
+                "stb", "spng", "inflate", "floor", "/libpng", "/stb", "/spng", "/inflate",
+                "/floor");
     auto ratio = [](double ours, double other) { return other > 0 ? ours / other : 0.0; };
     for (const BenchImage& image : Images()) {
       auto& t = times_[image.name];
       const double ours = t["ours"];
-      std::printf("%-46s %8.3f %8.3f %8.3f %8.3f %8.3f %8.2f %8.2f %8.2f %8.2f\n",
+      std::printf("%-46s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.2f %8.2f %8.2f %8.2f %8.2f\n",
                   image.name.c_str(), ours, t["libpng"], t["stb_image"], t["libspng"],
-                  t["inflate"], ratio(ours, t["libpng"]), ratio(ours, t["stb_image"]),
-                  ratio(ours, t["libspng"]), ratio(ours, t["inflate"]));
+                  t["inflate"], t["floor"], ratio(ours, t["libpng"]), ratio(ours, t["stb_image"]),
+                  ratio(ours, t["libspng"]), ratio(ours, t["inflate"]), ratio(ours, t["floor"]));
     }
   }
 
