@@ -294,10 +294,11 @@ uint8_t* PngDecode(PngDecoder& png, int format) {
   const uint32_t bpp = png.bytesPerPixel;
   // 8-bit RGBA into format 3 is the one layout where an unfiltered row already is the picture's
   // row, so those rows are unfiltered straight into it. The others are unfiltered into two
-  // blocks of four rows taking turns (the previous block holds the row above), small enough to
+  // blocks of eight rows taking turns (the previous block holds the row above), small enough to
   // stay in cache while they are converted, instead of back over the whole inflated image.
   const bool direct = format == 3 && png.colourType == 6 && png.bitDepth == 8 && !png.interlace;
-  std::vector<uint8_t> blocks(direct ? 0 : size_t(widestRow) * 8);
+  constexpr uint32_t kGroup = 8;  // rows unfiltered together (the widest wavefront's count)
+  std::vector<uint8_t> blocks(direct ? 0 : size_t(widestRow) * 2 * kGroup);
   for (int p = 0; p < passCount; ++p) {
     const PngPass& pass = passes[p];
     if (pass.width == 0) continue;
@@ -305,8 +306,8 @@ uint8_t* PngDecode(PngDecoder& png, int format) {
     const size_t length = rowBytes - 1;
     const uint8_t* prev = zeros.data();
     for (uint32_t r = 0; r < pass.rows;) {
-      const uint32_t count = pass.rows - r < 4 ? pass.rows - r : 4;
-      uint8_t* block = blocks.data() + (r / 4 % 2) * 4 * length;
+      const uint32_t count = pass.rows - r < kGroup ? pass.rows - r : kGroup;
+      uint8_t* block = blocks.data() + (r / kGroup % 2) * kGroup * length;
       ptrdiff_t stride = ptrdiff_t(length);
       bool plain = !direct;  // rows stored unfiltered (palette pictures mostly) need no copy
       for (uint32_t k = 0; k < count && plain; ++k) plain = data[k * rowBytes] == 0;

@@ -2,6 +2,7 @@
 // Each kernel reads a filtered row `in` and writes the unfiltered one to `out`; the two may be
 // the same bytes (unfiltering in place), but never the row above, `prev`.
 #include "engine/png.h"
+#include "engine/png_unfilter_wide.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -341,6 +342,18 @@ int PngUnfilterRows(const uint8_t* in, size_t rowBytes, uint8_t* out, ptrdiff_t 
     while (j + 4 <= count) {
       const uint8_t* group = in + size_t(j) * rowBytes;
       uint8_t* dst = out + ptrdiff_t(j) * outStride;
+      // Eight rows in AVX2 registers where the processor has them: half the instructions per
+      // pixel of four; worth it when they start with a slow row and hold at least four.
+      if (j + 8 <= count && group[0] >= 3 && PngWideUnfilter()) {
+        int slow = 0;
+        for (int k = 0; k < 8; ++k) slow += group[size_t(k) * rowBytes] >= 3 ? 1 : 0;
+        if (slow >= 4) {
+          PngUnfilterEightRows(group, rowBytes, dst, outStride, prev, bytesPerPixel);
+          j += 8;
+          prev = dst + 7 * outStride;
+          continue;
+        }
+      }
       // Only Average and Paeth are held up by their left neighbour enough to gain from the
       // wavefront, which costs about two such rows done alone; a row of None, Sub or Up goes
       // several times faster on its own. So four rows go together when they start with one of
