@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "world/game_state.h"
 #include "world/line_map.h"
@@ -43,27 +44,37 @@ void Build(LineMapIndex& index, const GameState& gs) {
   index.columnWidth = std::max(kMinColumnWidth, (maxX - minX) / kMaxColumns);
   index.columns = static_cast<std::int32_t>(std::floor((maxX - minX) / index.columnWidth)) + 1;
   if (index.columns > kMaxColumns) index.columns = kMaxColumns;
-  // Two passes: count each column's segments, then place them in ascending index order.
+  // Two passes: count each column's segments (and those it is the leftmost column of), then
+  // place them in ascending index order.
   index.start.assign(static_cast<size_t>(index.columns) + 1, 0);
+  index.openStart.assign(static_cast<size_t>(index.columns) + 1, 0);
   for (int pass = 0; pass < 2; ++pass) {
-    std::vector<std::int32_t> fill;
+    std::vector<std::int32_t> fill, fillOpening;
     if (pass == 1) {
-      for (std::int32_t c = 0; c < index.columns; ++c) index.start[c + 1] += index.start[c];
+      for (std::int32_t c = 0; c < index.columns; ++c) {
+        index.start[c + 1] += index.start[c];
+        index.openStart[c + 1] += index.openStart[c];
+      }
       index.entries.assign(static_cast<size_t>(index.start.back()), 0);
-      index.opens.assign(index.entries.size(), 0);
+      index.opening.assign(static_cast<size_t>(index.openStart.back()), 0);
       fill.assign(index.start.begin(), index.start.end() - 1);
+      fillOpening.assign(index.openStart.begin(), index.openStart.end() - 1);
     }
     for (std::int32_t i = 0; i < gs.segmentCount; ++i) {
       const LineSegment& s = gs.segments[i];
       if (!IsHorizontal(s) && !IsVertical(s)) continue;
       const std::int32_t c0 = Column(index, std::min(s.x0, s.x1));
       const std::int32_t c1 = Column(index, std::max(s.x0, s.x1));
+      if (pass == 0) {
+        ++index.openStart[c0 + 1];
+      } else {
+        index.opening[fillOpening[c0]++] = i;
+      }
       for (std::int32_t c = c0; c <= c1; ++c) {
         if (pass == 0) {
           ++index.start[c + 1];
           continue;
         }
-        index.opens[fill[c]] = c == c0;
         index.entries[fill[c]++] = i;
       }
     }
@@ -83,15 +94,25 @@ bool IndexedSegments(GameState& gs, float lo, float hi, std::vector<std::int32_t
   if (c1 - c0 >= kMaxColumnsPerQuery) return false;
   // The first column gives all its segments; each further one only those that start in it,
   // the others being already in. Every run is ascending, and merging them keeps it so.
-  out.assign(index.entries.begin() + index.start[c0], index.entries.begin() + index.start[c0 + 1]);
-  for (std::int32_t c = c0 + 1; c <= c1; ++c) {
-    index.run.clear();
-    for (std::int32_t e = index.start[c]; e < index.start[c + 1]; ++e) {
-      if (index.opens[e]) index.run.push_back(index.entries[e]);
-    }
-    if (index.run.empty()) continue;
-    index.merged.resize(out.size() + index.run.size());
-    std::merge(out.begin(), out.end(), index.run.begin(), index.run.end(), index.merged.begin());
+  const auto first = index.entries.begin() + index.start[c0];
+  const auto firstEnd = index.entries.begin() + index.start[c0 + 1];
+  auto opened = [&index](std::int32_t c) {
+    return std::make_pair(index.opening.begin() + index.openStart[c],
+                          index.opening.begin() + index.openStart[c + 1]);
+  };
+  if (c1 == c0) {
+    out.assign(first, firstEnd);
+    return true;
+  }
+  // The usual query spans two columns: one merge straight from the index.
+  const auto second = opened(c0 + 1);
+  out.resize(static_cast<size_t>((firstEnd - first) + (second.second - second.first)));
+  std::merge(first, firstEnd, second.first, second.second, out.begin());
+  for (std::int32_t c = c0 + 2; c <= c1; ++c) {
+    const auto run = opened(c);
+    if (run.first == run.second) continue;
+    index.merged.resize(out.size() + static_cast<size_t>(run.second - run.first));
+    std::merge(out.begin(), out.end(), run.first, run.second, index.merged.begin());
     out.swap(index.merged);
   }
   return true;

@@ -31,9 +31,10 @@ struct LineMapIndex {
   std::int32_t columns = 0;
   std::vector<std::int32_t> start;   // column c holds entries[start[c] .. start[c + 1])
   std::vector<std::int32_t> entries;   // ascending within each column
-  std::vector<std::uint8_t> opens;     // per entry: the segment's leftmost column is this one
+  std::vector<std::int32_t> openStart;  // column c opens opening[openStart[c] .. openStart[c + 1])
+  std::vector<std::int32_t> opening;    // per column, ascending: segments whose leftmost it is
   std::vector<std::int32_t> candidates;  // scratch of one actor's query
-  std::vector<std::int32_t> run, merged;  // scratch of the merge
+  std::vector<std::int32_t> merged;      // scratch of the merge
 };
 
 bool IndexedSegments(GameState& gs, float lo, float hi, std::vector<std::int32_t>& out);
