@@ -152,9 +152,10 @@ void BM_Spng(benchmark::State& state, const BenchImage* image) {
   }
 }
 
-// The floor for our decoder: libdeflate's inflate of the same data alone, into a buffer made
-// beforehand, with a decompressor made beforehand (ours keeps one per thread).
-void BM_Inflate(benchmark::State& state, const BenchImage* image) {
+// libdeflate's inflate of the image data alone, into a buffer made beforehand, with a
+// decompressor made beforehand (ours keeps one per thread); with `writePicture`, also a fresh
+// picture of the image's RGBA size taken from the allocator and every byte of it written once.
+void InflateOnly(benchmark::State& state, const BenchImage* image, bool writePicture) {
   std::vector<uint8_t> out(image->inflatedSize);
   libdeflate_decompressor* d = libdeflate_alloc_decompressor();
   for (auto _ : state) {
@@ -163,20 +164,7 @@ void BM_Inflate(benchmark::State& state, const BenchImage* image) {
       state.SkipWithError("inflate failed");
     }
     benchmark::DoNotOptimize(out.data());
-  }
-  libdeflate_free_decompressor(d);
-}
-
-// Below which no decoder can go: the same inflate, then a fresh picture of the image's RGBA
-// size taken from the allocator and every byte of it written once, as a decode must.
-void BM_Floor(benchmark::State& state, const BenchImage* image) {
-  std::vector<uint8_t> out(image->inflatedSize);
-  libdeflate_decompressor* d = libdeflate_alloc_decompressor();
-  for (auto _ : state) {
-    if (libdeflate_zlib_decompress(d, image->idat.data(), image->idat.size(), out.data(),
-                                   out.size(), nullptr) != LIBDEFLATE_SUCCESS) {
-      state.SkipWithError("inflate failed");
-    }
+    if (!writePicture) continue;
     uint8_t* pixels = static_cast<uint8_t*>(std::malloc(image->rgbaSize));
     if (!pixels) state.SkipWithError("out of memory");
     if (pixels) std::memset(pixels, 0xFF, image->rgbaSize);
@@ -184,6 +172,16 @@ void BM_Floor(benchmark::State& state, const BenchImage* image) {
     std::free(pixels);
   }
   libdeflate_free_decompressor(d);
+}
+
+// The part of any decode our decoder cannot make faster.
+void BM_Inflate(benchmark::State& state, const BenchImage* image) {
+  InflateOnly(state, image, false);
+}
+
+// Below which no decoder can go: the inflate, and the picture written once, as a decode must.
+void BM_Floor(benchmark::State& state, const BenchImage* image) {
+  InflateOnly(state, image, true);
 }
 
 struct Decoder {
