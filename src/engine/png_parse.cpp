@@ -47,6 +47,7 @@ bool ReadChunkList(PngDecoder& png) {
   if (png.fileSize < 8 || std::memcmp(png.fileData, kSignature, 8) != 0) return false;
   png.readOffset = 8;
   PngSetError("has a damaged chunk (cut short or a wrong CRC)");
+  png.chunks.reserve(8);  // a typical picture's chunks, without regrowing for each
   while (png.readOffset < png.fileSize) {
     PngChunk chunk;
     if (!PngReadChunk(png, chunk)) return false;

@@ -343,8 +343,11 @@ int PngUnfilterRows(const uint8_t* in, size_t rowBytes, uint8_t* out, ptrdiff_t 
       const uint8_t* group = in + size_t(j) * rowBytes;
       uint8_t* dst = out + ptrdiff_t(j) * outStride;
       // Eight rows in AVX2 registers where the processor has them: half the instructions per
-      // pixel of four; worth it when they start with a slow row and hold at least four.
-      if (j + 8 <= count && group[0] >= 3 && PngWideUnfilter()) {
+      // pixel of four; worth it when they start with a slow row and hold at least four, and
+      // when rows are long enough that the ragged start and end (seven steps each, checked
+      // pixel by pixel) are a small part of the work.
+      if (j + 8 <= count && group[0] >= 3 && length >= 64 * size_t(bytesPerPixel) &&
+          PngWideUnfilter()) {
         int slow = 0;
         for (int k = 0; k < 8; ++k) slow += group[size_t(k) * rowBytes] >= 3 ? 1 : 0;
         if (slow >= 4) {

@@ -41,8 +41,9 @@ void ReferenceUnfilter(std::vector<uint8_t>& rows, size_t rowBytes, size_t count
 TEST(PngUnfilter, MatchesReferenceForEveryPixelSizeAndFilterMix) {
   std::mt19937 random(1234);
   for (uint32_t bpp : {1u, 2u, 3u, 4u, 6u, 8u}) {
-    for (size_t width = 1; width <= 21; width += 4) {
-      for (uint32_t count = 1; count <= 9; ++count) {
+    // Narrow rows, and rows long enough for the eight-row wavefront (64 pixels and up).
+    for (size_t width : {1, 5, 9, 13, 17, 21, 64, 67, 130}) {
+      for (uint32_t count = 1; count <= 17; ++count) {
         // Narrow sample ranges make Paeth ties (left, then above, then up-left) common.
         for (int range : {4, 256}) {
           const size_t rowBytes = width * bpp + 1;
