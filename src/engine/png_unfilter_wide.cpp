@@ -169,14 +169,21 @@ void PngUnfilterEightRows(const uint8_t* in, size_t rowBytes, uint8_t* out, ptrd
 #pragma GCC pop_options
 #endif
 
+namespace {
+bool gWideAllowed = true;
+}
+
+void PngAllowWideUnfilter(bool allowed) { gWideAllowed = allowed; }
+
 bool PngWideUnfilter() {
   static const bool has = __builtin_cpu_supports("avx2");
-  return has;
+  return has && gWideAllowed;
 }
 
 #else
 
 bool PngWideUnfilter() { return false; }
+void PngAllowWideUnfilter(bool) {}
 void PngUnfilterEightRows(const uint8_t*, size_t, uint8_t*, ptrdiff_t, const uint8_t*, uint32_t) {}
 
 #endif

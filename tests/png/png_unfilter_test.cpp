@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/png.h"
+#include "engine/png_unfilter_wide.h"
 
 namespace {
 
@@ -38,48 +39,64 @@ void ReferenceUnfilter(std::vector<uint8_t>& rows, size_t rowBytes, size_t count
   }
 }
 
+// Unfilters `rows` in place, into rows of their own going down, and going up (as pictures
+// stored bottom row first are written), and holds each to the reference.
+void ExpectAsReference(const std::vector<uint8_t>& rows, size_t rowBytes, uint32_t count,
+                       uint32_t bpp) {
+  std::vector<uint8_t> want = rows;
+  ReferenceUnfilter(want, rowBytes, count, bpp);
+  const std::vector<uint8_t> zeros(rowBytes, 0);
+  const size_t length = rowBytes - 1;
+  for (int layout = 0; layout < 3; ++layout) {
+    std::vector<uint8_t> in = rows;
+    std::vector<uint8_t> apart(length * count + 1, 0xAB);
+    uint8_t* out = layout == 0 ? in.data() + 1 : apart.data();
+    ptrdiff_t stride = layout == 0 ? ptrdiff_t(rowBytes) : ptrdiff_t(length);
+    if (layout == 2) {
+      out = apart.data() + length * (count - 1);
+      stride = -stride;
+    }
+    ASSERT_EQ(PngUnfilterRows(in.data(), rowBytes, out, stride, count, zeros.data(), bpp), -1);
+    for (uint32_t r = 0; r < count; ++r) {
+      const uint8_t* got = layout == 0 ? in.data() + r * rowBytes + 1 : out + r * stride;
+      const uint8_t* expected = &want[r * rowBytes + 1];
+      ASSERT_EQ(std::vector<uint8_t>(got, got + length),
+                std::vector<uint8_t>(expected, expected + length))
+          << "layout " << layout << " row " << r;
+    }
+    EXPECT_EQ(apart.back(), 0xAB) << "nothing written past the rows";
+  }
+}
+
 TEST(PngUnfilter, MatchesReferenceForEveryPixelSizeAndFilterMix) {
   std::mt19937 random(1234);
-  for (uint32_t bpp : {1u, 2u, 3u, 4u, 6u, 8u}) {
-    // Narrow rows, and rows long enough for the eight-row wavefront (64 pixels and up).
-    for (size_t width : {1, 5, 9, 13, 17, 21, 64, 67, 130}) {
-      for (uint32_t count = 1; count <= 17; ++count) {
-        // Narrow sample ranges make Paeth ties (left, then above, then up-left) common.
-        for (int range : {4, 256}) {
-          const size_t rowBytes = width * bpp + 1;
-          std::vector<uint8_t> rows(rowBytes * count);
-          for (size_t i = 0; i < rows.size(); ++i) rows[i] = uint8_t(random() % range);
-          for (uint32_t r = 0; r < count; ++r) rows[r * rowBytes] = uint8_t(random() % 5);
-          std::vector<uint8_t> want = rows;
-          ReferenceUnfilter(want, rowBytes, count, bpp);
-          const std::vector<uint8_t> zeros(rowBytes, 0);
-          const size_t length = rowBytes - 1;
-          // In place; into rows of their own going down; and going up, as pictures stored
-          // bottom row first are written.
-          for (int layout = 0; layout < 3; ++layout) {
-            std::vector<uint8_t> in = rows;
-            std::vector<uint8_t> apart(length * count + 1, 0xAB);
-            uint8_t* out = layout == 0 ? in.data() + 1 : apart.data();
-            ptrdiff_t stride = layout == 0 ? ptrdiff_t(rowBytes) : ptrdiff_t(length);
-            if (layout == 2) {
-              out = apart.data() + length * (count - 1);
-              stride = -stride;
+  // With and without the eight-row AVX2 wavefront (where the processor has it).
+  for (bool wide : {true, false}) {
+    PngAllowWideUnfilter(wide);
+    for (uint32_t bpp : {1u, 2u, 3u, 4u, 6u, 8u}) {
+      // Narrow rows, and rows long enough for the eight-row wavefront (64 pixels and up).
+      for (size_t width : {1, 5, 9, 13, 17, 21, 64, 67, 130}) {
+        for (uint32_t count = 1; count <= 17; ++count) {
+          // Narrow sample ranges make Paeth ties (left, then above, then up-left) common.
+          for (int range : {4, 256}) {
+            SCOPED_TRACE(testing::Message() << (wide ? "wide" : "plain") << " bpp " << bpp
+                                            << " width " << width << " rows " << count
+                                            << " range " << range);
+            const size_t rowBytes = width * bpp + 1;
+            std::vector<uint8_t> rows(rowBytes * count);
+            for (size_t i = 0; i < rows.size(); ++i) rows[i] = uint8_t(random() % range);
+            for (uint32_t r = 0; r < count; ++r) rows[r * rowBytes] = uint8_t(random() % 5);
+            ExpectAsReference(rows, rowBytes, count, bpp);
+            if (HasFatalFailure()) {
+              PngAllowWideUnfilter(true);
+              return;
             }
-            ASSERT_EQ(PngUnfilterRows(in.data(), rowBytes, out, stride, count, zeros.data(), bpp),
-                      -1);
-            for (uint32_t r = 0; r < count; ++r) {
-              const uint8_t* got = layout == 0 ? in.data() + r * rowBytes + 1 : out + r * stride;
-              ASSERT_EQ(std::vector<uint8_t>(got, got + length),
-                        std::vector<uint8_t>(&want[r * rowBytes + 1], &want[r * rowBytes + 1] + length))
-                  << "bpp " << bpp << " width " << width << " rows " << count << " range "
-                  << range << " layout " << layout << " row " << r;
-            }
-            EXPECT_EQ(apart.back(), 0xAB) << "nothing written past the rows";
           }
         }
       }
     }
   }
+  PngAllowWideUnfilter(true);
 }
 
 TEST(PngUnfilter, UnknownFilterTypeAnywhereFails) {
