@@ -39,6 +39,17 @@ void RememberGlfwError(int, const char* description) {
   gLastGlfwError = description ? description : "";
 }
 
+// An X server still letting its last client go can refuse the next one for a moment (connect()
+// fails with EAGAIN; Xvfb does it when windows open one after another), so a display that will
+// not open is tried a few more times a tenth of a second apart. Other failures are final.
+bool StartGlfw() {
+  for (int attempt = 1;; ++attempt) {
+    if (glfwInit() == GLFW_TRUE) return true;
+    if (attempt == 5 || gLastGlfwError.find("open display") == std::string::npos) return false;
+    usleep(100000);
+  }
+}
+
 // The proportions of the window as opened: the picture keeps them however the window is resized.
 int gAspectWidth = 4, gAspectHeight = 3;
 
@@ -140,7 +151,7 @@ bool TryOpenWindow(std::string& why) {
   const DisplaySettingsRecord& d = DisplaySettings;
   gLastGlfwError.clear();
   glfwSetErrorCallback(RememberGlfwError);
-  const bool started = glfwInit() == GLFW_TRUE;
+  const bool started = StartGlfw();
 
   if (d.bits != 16 && d.bits != 32) {
     const std::string trouble = ConfigTrouble(ConfigPath());
