@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <limits>
 
 #include "world/game_state.h"
 #include "world/line_map.h"
@@ -55,8 +55,8 @@ void Build(LineMapIndex& index, const GameState& gs) {
         index.start[c + 1] += index.start[c];
         index.openStart[c + 1] += index.openStart[c];
       }
-      index.entries.assign(static_cast<size_t>(index.start.back()), 0);
-      index.opening.assign(static_cast<size_t>(index.openStart.back()), 0);
+      index.entries.assign(static_cast<size_t>(index.start.back()), IndexEntry());
+      index.opening.assign(static_cast<size_t>(index.openStart.back()), IndexEntry());
       fill.assign(index.start.begin(), index.start.end() - 1);
       fillOpening.assign(index.openStart.begin(), index.openStart.end() - 1);
     }
@@ -65,26 +65,47 @@ void Build(LineMapIndex& index, const GameState& gs) {
       if (!IsHorizontal(s) && !IsVertical(s)) continue;
       const std::int32_t c0 = Column(index, std::min(s.x0, s.x1));
       const std::int32_t c1 = Column(index, std::max(s.x0, s.x1));
+      const IndexEntry entry{i, s.y0, s.y1};
       if (pass == 0) {
         ++index.openStart[c0 + 1];
       } else {
-        index.opening[fillOpening[c0]++] = i;
+        index.opening[fillOpening[c0]++] = entry;
       }
       for (std::int32_t c = c0; c <= c1; ++c) {
         if (pass == 0) {
           ++index.start[c + 1];
           continue;
         }
-        index.entries[fill[c]++] = i;
+        index.entries[fill[c]++] = entry;
       }
     }
   }
   index.usable = true;
 }
 
+// The segments of list[begin, end) that reach into [yLow, yHigh], in order, into `to`. Every
+// entry is written and only the kept ones move the end on: no branch to mispredict per entry.
+void KeepInReach(const std::vector<IndexEntry>& list, std::int32_t begin, std::int32_t end,
+                 float yLow, float yHigh, std::vector<std::int32_t>& to) {
+  to.resize(static_cast<size_t>(end - begin));
+  size_t kept = 0;
+  for (std::int32_t e = begin; e < end; ++e) {
+    const IndexEntry& entry = list[static_cast<size_t>(e)];
+    to[kept] = entry.segment;
+    kept += (entry.y1 < yLow || entry.y0 > yHigh) ? 0 : 1;
+  }
+  to.resize(kept);
+}
+
 }  // namespace
 
 bool IndexedSegments(GameState& gs, float lo, float hi, std::vector<std::int32_t>& out) {
+  const float everywhere = std::numeric_limits<float>::infinity();
+  return IndexedSegments(gs, lo, hi, -everywhere, everywhere, out);
+}
+
+bool IndexedSegments(GameState& gs, float lo, float hi, float yLow, float yHigh,
+                     std::vector<std::int32_t>& out) {
   LineMapIndex& index = gs.lineMapIndex;
   if (!index.built || index.version != gs.segmentsVersion) Build(index, gs);
   if (!index.usable || !InRange(lo) || !InRange(hi)) return false;
@@ -92,27 +113,15 @@ bool IndexedSegments(GameState& gs, float lo, float hi, std::vector<std::int32_t
   if (index.columns == 0) return true;
   const std::int32_t c0 = Column(index, lo), c1 = Column(index, hi);
   if (c1 - c0 >= kMaxColumnsPerQuery) return false;
-  // The first column gives all its segments; each further one only those that start in it,
-  // the others being already in. Every run is ascending, and merging them keeps it so.
-  const auto first = index.entries.begin() + index.start[c0];
-  const auto firstEnd = index.entries.begin() + index.start[c0 + 1];
-  auto opened = [&index](std::int32_t c) {
-    return std::make_pair(index.opening.begin() + index.openStart[c],
-                          index.opening.begin() + index.openStart[c + 1]);
-  };
-  if (c1 == c0) {
-    out.assign(first, firstEnd);
-    return true;
-  }
-  // The usual query spans two columns: one merge straight from the index.
-  const auto second = opened(c0 + 1);
-  out.resize(static_cast<size_t>((firstEnd - first) + (second.second - second.first)));
-  std::merge(first, firstEnd, second.first, second.second, out.begin());
-  for (std::int32_t c = c0 + 2; c <= c1; ++c) {
-    const auto run = opened(c);
-    if (run.first == run.second) continue;
-    index.merged.resize(out.size() + static_cast<size_t>(run.second - run.first));
-    std::merge(out.begin(), out.end(), run.first, run.second, index.merged.begin());
+  // The first column gives all its segments in reach; each further one only those that start
+  // in it, the others being already in. Every run is ascending, and merging them keeps it so.
+  KeepInReach(index.entries, index.start[c0], index.start[c0 + 1], yLow, yHigh, out);
+  for (std::int32_t c = c0 + 1; c <= c1; ++c) {
+    KeepInReach(index.opening, index.openStart[c], index.openStart[c + 1], yLow, yHigh,
+                index.run);
+    if (index.run.empty()) continue;
+    index.merged.resize(out.size() + index.run.size());
+    std::merge(out.begin(), out.end(), index.run.begin(), index.run.end(), index.merged.begin());
     out.swap(index.merged);
   }
   return true;

@@ -148,7 +148,7 @@ void CollideLineMap(GameState& gs, Actor& actor, ActorStep& step) {
   const bool nearby = std::fabs(py) <= LINE_MAP_INDEX_RANGE &&
                       std::fabs(ny) <= LINE_MAP_INDEX_RANGE &&
                       IndexedSegments(gs, std::min(px, nx) - slack, std::max(px, nx) + slack,
-                                      gs.lineMapIndex.candidates);
+                                      yLow, yHigh, gs.lineMapIndex.candidates);
 
   auto visit = [&](const LineSegment& s) {
     const bool horizontal = IsHorizontal(s), vertical = IsVertical(s);
@@ -172,11 +172,10 @@ void CollideLineMap(GameState& gs, Actor& actor, ActorStep& step) {
   };
 
   if (nearby) {
+    // Only segments reaching into [yLow, yHigh] come back: the rest cannot touch a probe.
     for (std::int32_t i : gs.lineMapIndex.candidates) {
       if (c.levelDone && c.wallDone) break;
-      const LineSegment& s = gs.segments[i];
-      if (s.y1 < yLow || s.y0 > yHigh) continue;
-      visit(s);
+      visit(gs.segments[i]);
     }
     return;
   }
