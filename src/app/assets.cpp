@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <condition_variable>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -113,7 +114,7 @@ void ReadWindowAssetFiles(WindowAssetFiles& files) {
 // find it gone.
 struct PreparedWindowAssets {
   std::thread worker;
-  WindowAssetFiles files;
+  std::unique_ptr<WindowAssetFiles> files = std::make_unique<WindowAssetFiles>();
 };
 
 PreparedWindowAssets* gPrepared = nullptr;
@@ -204,23 +205,21 @@ void PrepareWindowAssets() {
   if (gPrepared) return;
   gPrepared = new PreparedWindowAssets();
   std::atexit(JoinPreparedWindowAssets);
-  gPrepared->worker = std::thread(ReadWindowAssetFiles, std::ref(gPrepared->files));
+  gPrepared->worker = std::thread(ReadWindowAssetFiles, std::ref(*gPrepared->files));
 }
 
 void LoadWindowAssets() {
+  // The files read while the window opened are taken once; a reopened window reads them here.
+  std::unique_ptr<WindowAssetFiles> files;
   if (gPrepared && gPrepared->worker.joinable()) {
     gPrepared->worker.join();
-    UploadWindowAssets(gPrepared->files);
-    // The pixels are in GL now.
-    FreePicture(gPrepared->files.title);
-    FreePicture(gPrepared->files.tiles);
-    gPrepared->files.font = RenderedFont();
-    return;
+    files = std::move(gPrepared->files);
+  } else {
+    files = std::make_unique<WindowAssetFiles>();
+    ReadWindowAssetFiles(*files);
   }
-  WindowAssetFiles files;
-  ReadWindowAssetFiles(files);
-  UploadWindowAssets(files);
-}
+  UploadWindowAssets(*files);
+}  // the pixels are in GL now and are freed with `files`
 
 void ShutDown() {
   if (Opening().started) AwaitSound();  // a sound never opened needs no waiting for

@@ -44,11 +44,9 @@ bool IsPowerOfTwo(uint32_t n) { return n != 0 && (n & (n - 1)) == 0; }
 std::vector<MipLevel> MipmapLevels(const uint8_t* rgba, uint32_t width, uint32_t height) {
   std::vector<MipLevel> levels;
   if (!rgba || !IsPowerOfTwo(width) || !IsPowerOfTwo(height)) return levels;
-  // Reserved so no level moves while the next one reads it.
-  uint32_t count = 0;
-  for (uint32_t w = width, h = height; w > 1 || h > 1; w = w > 1 ? w / 2 : 1, h = h > 1 ? h / 2 : 1)
-    ++count;
-  levels.reserve(count);
+  // Reserved for the most levels a 32-bit side can have, so no level moves while the next one
+  // reads it.
+  levels.reserve(32);
   const uint8_t* above = rgba;
   while (width > 1 || height > 1) {
     levels.emplace_back();

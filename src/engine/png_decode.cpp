@@ -297,6 +297,20 @@ uint8_t* PngDecode(PngDecoder& png, int format) {
   // blocks of eight rows taking turns (the previous block holds the row above), small enough to
   // stay in cache while they are converted, instead of back over the whole inflated image.
   const bool direct = format == 3 && png.colourType == 6 && png.bitDepth == 8 && !png.interlace;
+  // Converts one unfiltered row of a pass into picture row y (spread with the pass's step).
+  auto place = [&](const uint8_t* row, const PngPass& pass, uint64_t y) {
+    uint8_t* dst = format == 3 ? out + (height - 1 - y) * pitch : out + header + y * pitch;
+    if (!png.interlace) {
+      convert(source, row, dst, pass.width);
+      return;
+    }
+    convert(source, row, scratch.data(), pass.width);
+    uint8_t* at = dst + size_t(pass.xStart) * 4;
+    const size_t step = size_t(pass.xStep) * 4;
+    for (uint32_t x = 0; x < pass.width; ++x, at += step) {
+      std::memcpy(at, scratch.data() + size_t(x) * 4, 4);
+    }
+  };
   constexpr uint32_t kGroup = 8;  // rows unfiltered together (the widest wavefront's count)
   std::vector<uint8_t> blocks(direct ? 0 : size_t(widestRow) * 2 * kGroup);
   for (int p = 0; p < passCount; ++p) {
@@ -324,19 +338,9 @@ uint8_t* PngDecode(PngDecoder& png, int format) {
       }
       data += count * rowBytes;
       prev = block + ptrdiff_t(count - 1) * stride;
-      for (uint32_t k = 0; k < count && !direct; ++k) {
-        const uint8_t* row = block + ptrdiff_t(k) * stride;
-        const uint64_t y = pass.yStart + uint64_t(r + k) * pass.yStep;
-        uint8_t* dst = format == 3 ? out + (height - 1 - y) * pitch : out + header + y * pitch;
-        if (!png.interlace) {
-          convert(source, row, dst, pass.width);
-          continue;
-        }
-        convert(source, row, scratch.data(), pass.width);
-        uint8_t* at = dst + size_t(pass.xStart) * 4;
-        const size_t step = size_t(pass.xStep) * 4;
-        for (uint32_t x = 0; x < pass.width; ++x, at += step) {
-          std::memcpy(at, scratch.data() + size_t(x) * 4, 4);
+      if (!direct) {
+        for (uint32_t k = 0; k < count; ++k) {
+          place(block + ptrdiff_t(k) * stride, pass, pass.yStart + uint64_t(r + k) * pass.yStep);
         }
       }
       r += count;

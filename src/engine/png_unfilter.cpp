@@ -314,6 +314,31 @@ int Unfilter(int filterType, const uint8_t* in, uint8_t* out, const uint8_t* pre
   }
 }
 
+#if defined(__SSE2__)
+// Average and Paeth rows are held up by their left neighbour; None, Sub and Up rows go several
+// times faster alone.
+uint32_t SlowRows(const uint8_t* group, size_t rowBytes, uint32_t rows) {
+  uint32_t slow = 0;
+  for (uint32_t k = 0; k < rows; ++k) slow += group[size_t(k) * rowBytes] >= 3 ? 1 : 0;
+  return slow;
+}
+
+// How many rows of 3- or 4-byte pixels to unfilter together from `group` (at least four are
+// left): 8 in AVX2 registers where the processor has them, half the instructions per pixel of
+// four, when they start with a slow row and hold at least four, and when rows are long enough
+// that the ragged start and end (seven steps each, checked pixel by pixel) are a small part of
+// the work; 4 in the wavefront, which costs about two slow rows done alone, when they start
+// with a slow row and hold at least two; otherwise 1.
+uint32_t RowsTogether(const uint8_t* group, size_t rowBytes, uint32_t left, uint32_t bpp) {
+  if (group[0] < 3) return 1;
+  if (left >= 8 && rowBytes - 1 >= 64 * size_t(bpp) && PngWideUnfilter() &&
+      SlowRows(group, rowBytes, 8) >= 4) {
+    return 8;
+  }
+  return SlowRows(group, rowBytes, 4) >= 2 ? 4 : 1;
+}
+#endif
+
 }  // namespace
 
 int PngUnfilterRow(int filterType, const uint8_t* in, uint8_t* out, const uint8_t* prev,
@@ -342,28 +367,14 @@ int PngUnfilterRows(const uint8_t* in, size_t rowBytes, uint8_t* out, ptrdiff_t 
     while (j + 4 <= count) {
       const uint8_t* group = in + size_t(j) * rowBytes;
       uint8_t* dst = out + ptrdiff_t(j) * outStride;
-      // Eight rows in AVX2 registers where the processor has them: half the instructions per
-      // pixel of four; worth it when they start with a slow row and hold at least four, and
-      // when rows are long enough that the ragged start and end (seven steps each, checked
-      // pixel by pixel) are a small part of the work.
-      if (j + 8 <= count && group[0] >= 3 && length >= 64 * size_t(bytesPerPixel) &&
-          PngWideUnfilter()) {
-        int slow = 0;
-        for (int k = 0; k < 8; ++k) slow += group[size_t(k) * rowBytes] >= 3 ? 1 : 0;
-        if (slow >= 4) {
-          PngUnfilterEightRows(group, rowBytes, dst, outStride, prev, bytesPerPixel);
-          j += 8;
-          prev = dst + 7 * outStride;
-          continue;
-        }
+      const uint32_t together = RowsTogether(group, rowBytes, count - j, bytesPerPixel);
+      if (together == 8) {
+        PngUnfilterEightRows(group, rowBytes, dst, outStride, prev, bytesPerPixel);
+        j += 8;
+        prev = dst + 7 * outStride;
+        continue;
       }
-      // Only Average and Paeth are held up by their left neighbour enough to gain from the
-      // wavefront, which costs about two such rows done alone; a row of None, Sub or Up goes
-      // several times faster on its own. So four rows go together when they start with one of
-      // the slow kind and hold at least two.
-      int slow = 0;
-      for (int k = 0; k < 4; ++k) slow += group[size_t(k) * rowBytes] >= 3 ? 1 : 0;
-      if (group[0] < 3 || slow < 2) {
+      if (together == 1) {
         if (!PngUnfilterRow(group[0], group + 1, dst, prev, length, bytesPerPixel)) return 0;
         prev = dst;
         ++j;

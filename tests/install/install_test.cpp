@@ -102,15 +102,18 @@ void CheckTree(const std::string& usr) {
   EXPECT_EQ(said, "") << "the manual page formats without a warning";
 }
 
+// `cmake --install` of this build under `prefix`; its exit status, and what it said in `said`.
+int InstallInto(const std::string& prefix, std::string& said) {
+  return Shell(std::string("'") + GM_CMAKE + "' --install '" + GM_BINARY_DIR + "' --prefix '" +
+                   prefix + "'",
+               &said);
+}
+
 TEST(InstallTest, PutsEveryFileInPlaceAndTheyValidate) {
   const std::string prefix = TempFolder("gm_install");
   ASSERT_FALSE(prefix.empty());
   std::string said;
-  ASSERT_EQ(Shell(std::string("'") + GM_CMAKE + "' --install '" + GM_BINARY_DIR + "' --prefix '" +
-                    prefix + "'",
-                &said),
-            0)
-      << said;
+  ASSERT_EQ(InstallInto(prefix, said), 0) << said;
   CheckTree(prefix);
   Remove(prefix);
 }
@@ -178,11 +181,7 @@ TEST(InstallTest, TheInstalledGameStartsFromAnotherFolderWithAnEmptyHome) {
   const std::string prefix = TempFolder("gm_installed");
   ASSERT_FALSE(prefix.empty());
   std::string said;
-  ASSERT_EQ(Shell(std::string("'") + GM_CMAKE + "' --install '" + GM_BINARY_DIR + "' --prefix '" +
-                    prefix + "'",
-                &said),
-            0)
-      << said;
+  ASSERT_EQ(InstallInto(prefix, said), 0) << said;
   const std::string shipped = ReadAll(prefix + "/share/ghoulmarch/data/config.default.eff");
   ASSERT_FALSE(shipped.empty());
   const std::string mine = "config_vars {\r\n\tres_bits = 32\r\n\tres_x = 640\r\n"
