@@ -19,7 +19,7 @@ function(gm_library name dir)
 endfunction()
 
 # gm_test(NAME DIR [LIBS ...]): one GoogleTest executable from every .cpp in DIR, each test case
-# registered with CTest. Tests run in their own folder so they can find the shared corpora.
+# registered with CTest. Tests run in their own folder.
 function(gm_test name dir)
   file(GLOB srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT srcs)
@@ -29,7 +29,7 @@ function(gm_test name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/support")
   target_compile_definitions(${name} PRIVATE
-    GM_TESTDATA="${GM_TESTDATA}"
+    GM_PNGSUITE="${GM_PNGSUITE}"
     GM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     GM_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST

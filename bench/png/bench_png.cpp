@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/png.h"
+#include "interleaved_args.h"
 
 namespace {
 
@@ -218,6 +219,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 "/floor");
     auto ratio = [](double ours, double other) { return other > 0 ? ours / other : 0.0; };
     for (const BenchImage& image : Images()) {
+      if (times_.find(image.name) == times_.end()) continue;  // filtered out of this run
       auto& t = times_[image.name];
       const double ours = t["ours"];
       std::printf("%-46s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.2f %8.2f %8.2f %8.2f %8.2f\n",
@@ -234,7 +236,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path dir = fs::path(GM_TESTDATA) / "png" / "bench";
+  const fs::path dir = fs::path(GM_BENCH_IMAGES);
   std::vector<fs::path> paths;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(dir, error)) {
@@ -260,7 +262,16 @@ int main(int argc, char** argv) {
                                    decoder.run, &image);
     }
   }
-  benchmark::Initialize(&argc, argv);
+  // Each decoder's repetitions are spread among the others' in a random order and the table takes
+  // the best of them, so no decoder's figure comes from one lucky or unlucky stretch of time and
+  // no ratio can fall below what the decode contains (ours includes the inflate and the floor).
+  std::vector<char*> args = InterleavedArgs(argc, argv, 10);
+  int count = static_cast<int>(args.size());
+  char minTime[] = "--benchmark_min_time=0.05";
+  args.insert(args.begin() + 1, minTime);
+  ++count;
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

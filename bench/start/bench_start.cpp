@@ -13,11 +13,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "interleaved_args.h"
 
 namespace {
 
@@ -26,16 +29,23 @@ const char kConfig[] =
     "\tdifficulty = \"easy\"\n\tmusicvol = 0\n\tsoundfxvol = 0\n}\n";
 
 // A folder as the game expects its working folder: "config.eff" and the data beside it.
+std::string gFolder;  // "" until made
+
 std::string Folder() {
-  static std::string dir;
-  if (!dir.empty()) return dir;
+  if (!gFolder.empty()) return gFolder;
   char tmpl[] = "/tmp/gm_bench_start_XXXXXX";
-  if (!mkdtemp(tmpl)) return dir;
-  const std::string made = tmpl;
-  std::ofstream(made + "/config.eff", std::ios::binary) << kConfig;
-  if (symlink(GM_SOURCE_DIR "/data", (made + "/data").c_str()) != 0) return dir;
-  dir = made;
-  return dir;
+  if (!mkdtemp(tmpl)) return "";
+  gFolder = tmpl;  // from here on RemoveFolder takes it away
+  std::ofstream(gFolder + "/config.eff", std::ios::binary) << kConfig;
+  if (symlink(GM_SOURCE_DIR "/data", (gFolder + "/data").c_str()) != 0) return "";
+  return gFolder;
+}
+
+// The working folder goes when the benchmark ends, however it ends (its data link only, never
+// the game's data).
+void RemoveFolder() {
+  std::error_code error;
+  if (!gFolder.empty()) std::filesystem::remove_all(gFolder, error);
 }
 
 // Why a run failed, from its status and what it wrote on standard error.
@@ -78,7 +88,7 @@ double RunOnce(const std::string& program, bool firstFrameOnly) {
   if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
       WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, "bench_start: %s\n", Failure(program, status, log).c_str());
-    std::exit(1);
+    std::exit(1);  // RemoveFolder runs at exit
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -135,11 +145,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Repetitions taken in random order, so a busy moment of the machine falls on both alike.
-  std::vector<char*> args(argv, argv + argc);
-  char repetitions[] = "--benchmark_repetitions=5";
-  char interleave[] = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, {repetitions, interleave});
+  std::atexit(RemoveFolder);
+  std::vector<char*> args = InterleavedArgs(argc, argv, 5);
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;

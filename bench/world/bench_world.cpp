@@ -4,7 +4,7 @@
 // sample gets its scene built from scratch outside the timing, so no run sees what an earlier
 // one added, moved or freed; before timing, each load is run once both ways on identical scenes
 // and the two worlds must come out bit for bit the same. "of_16.7ms_frame" is the share of a
-// 60 Hz frame.
+// 60 Hz frame that the world's updates take, counting the 128/60 fixed steps a frame runs.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -22,14 +22,16 @@
 #include "world/line_map.h"
 #include "world/line_map_index.h"
 #include "world/physics.h"
+#include "world/world_step.h"
 #include "world/world_update.h"
 
 namespace {
 
 double gNow = 100.0;
 double FakeTimer() { return gNow; }
-constexpr double kFrame = 1.0 / 64.0;
-constexpr double kFrameBudget = 0.0167;
+constexpr double kFrameBudget = 1.0 / 60.0;
+// The steps a 60 Hz frame runs on average: the world moves in fixed steps, not per frame.
+constexpr double kStepsPerFrame = kFrameBudget / WORLD_STEP;
 constexpr int kSegments = 500;
 const int kZombieCounts[] = {100, 400, 1600, 6400};
 const int kProjectileCounts[] = {500, 2000, 8000};
@@ -75,16 +77,16 @@ std::unique_ptr<GameState> MakeScene(int zombies, int projectiles) {
   // The collision index is made once per level, not per frame: make it here, untimed.
   std::vector<std::int32_t> near;
   IndexedSegments(*gs, 0.0f, 0.0f, near);
-  // Start the clock past its first half second so Delta() is the frame step.
+  // Start the clock past its first half second so Delta() is the step.
   gNow += 1.0;
   NextFrame();
   Update(gs->clock);
   return gs;
 }
 
-void Frame(GameState& gs, CollideFn collide) {
+void Step(GameState& gs, CollideFn collide) {
   SeedRandom(7);
-  gNow += kFrame;
+  gNow += WORLD_STEP;
   NextFrame();
   UpdateWorldWith(gs, collide);
 }
@@ -118,9 +120,9 @@ bool Same(const Outcome& a, const Outcome& b) {
 
 bool SameAsPlain(int zombies, int projectiles) {
   std::unique_ptr<GameState> plain = MakeScene(zombies, projectiles);
-  Frame(*plain, CollideLineMapPlain);
+  Step(*plain, CollideLineMapPlain);
   std::unique_ptr<GameState> fast = MakeScene(zombies, projectiles);
-  Frame(*fast, CollideLineMap);
+  Step(*fast, CollideLineMap);
   return Same(Result(*plain), Result(*fast));
 }
 
@@ -135,12 +137,12 @@ void Run(benchmark::State& state, CollideFn collide) {
     gs = MakeScene(zombies, projectiles);
     segments = gs->segmentCount;
     state.ResumeTiming();
-    Frame(*gs, collide);
+    Step(*gs, collide);
     benchmark::ClobberMemory();
   }
   gs.reset();  // the timing has stopped with the loop
   state.counters["of_16.7ms_frame"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kFrameBudget,
+      static_cast<double>(state.iterations()) * kFrameBudget / kStepsPerFrame,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["segments"] = segments;
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-const std::string kSuite = std::string(GM_TESTDATA) + "/png/pngsuite/";
+const std::string kSuite = std::string(GM_PNGSUITE) + "/";
 
 class RenderGl : public ::testing::Test {
  protected:

@@ -26,7 +26,7 @@ struct Reference {
 
 std::vector<fs::path> SuiteFiles() {
   std::vector<fs::path> files;
-  const fs::path dir = fs::path(GM_TESTDATA) / "png" / "pngsuite";
+  const fs::path dir = fs::path(GM_PNGSUITE);
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(dir, error)) {
     if (entry.path().extension() == ".png") files.push_back(entry.path());
@@ -92,7 +92,7 @@ uint32_t Le32(const uint8_t* p) {
 
 TEST(PngSuite, CorpusIsThere) {
   const auto files = SuiteFiles();
-  EXPECT_EQ(files.size(), 175u) << "pngsuite corpus under " << GM_TESTDATA;
+  EXPECT_EQ(files.size(), 175u) << "pngsuite corpus under " << GM_PNGSUITE;
 }
 
 TEST(PngSuite, ValidFilesMatchLibpngInFormat3) {
