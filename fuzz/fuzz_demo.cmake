@@ -1,4 +1,4 @@
-# fuzz_demo: the recorded-hunt reader on arbitrary bytes (needs the world library).
-if(TARGET gm_world)
-  gm_fuzz(fuzz_demo gm_world)
+# fuzz_demo: the recorded-hunt reader on arbitrary bytes (needs the hunt library).
+if(TARGET gm_hunt)
+  gm_fuzz(fuzz_demo gm_hunt)
 endif()

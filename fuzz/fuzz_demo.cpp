@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "world/demo.h"
+#include "hunt/demo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -1,4 +1,4 @@
-// libFuzzer target: any bytes as a map file, loaded into the world and stepped for two frames.
+// libFuzzer target: any bytes as a map file, loaded into a fresh world and stepped twice.
 // The map may name the two OBJ fixtures the target writes into its scratch folder at start-up,
 // "line.obj" (a small room) and "bg.obj"; any other name loads as an empty mesh.
 #include <unistd.h>
@@ -8,19 +8,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/clock.h"
 #include "engine/mesh.h"
 #include "engine/random.h"
-#include "engine/timer.h"
-#include "world/entities.h"
 #include "world/game_state.h"
 #include "world/level_loader.h"
 #include "world/world_update.h"
 
 namespace {
-
-double gFakeNow = 0.0;
-double FakeTimer() { return gFakeNow; }
 
 bool WriteAll(const char* path, const void* data, size_t size) {
   FILE* f = std::fopen(path, "wb");
@@ -35,8 +29,6 @@ const char kLineObj[] =
     "v -1 0 0.3\nv 1 0 0.3\nv 0 0 0.6\n"
     "f 5/1/1 6/1/1 7/1/1\n";
 const char kBackgroundObj[] = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1/1/1 2/1/1 3/1/1\n";
-
-GameState* gState = nullptr;
 
 }  // namespace
 
@@ -53,10 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (haveHome) (void)symlink((std::string(home) + "/data").c_str(), "data");
   WriteAll("line.obj", kLineObj, sizeof kLineObj - 1);
   WriteAll("bg.obj", kBackgroundObj, sizeof kBackgroundObj - 1);
-  SetSystemTimer(&FakeTimer);
   CreateMeshTable();
-  static GameState state;
-  gState = &state;
   return 0;
 }
 
@@ -64,14 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   if (!WriteAll("map.eff", data, size)) return 0;
   // Every new mesh name leaves a slot in the table for good; start afresh now and then.
   if (MeshCount() > 256) CreateMeshTable();
-  GameState& gs = *gState;
-  SeedRandom(1);
+  GameState gs;
+  gs.random = SeededRandom(1);
   LoadLevel(gs, "map.eff");
-  for (int frame = 0; frame < 2; ++frame) {
-    gFakeNow += 1.0 / 60.0;
-    NextFrame();
+  for (int step = 0; step < 2; ++step) {
+    gs.steps += 1;
     UpdateWorld(gs);
   }
-  FreeLevel(gs);
   return 0;
 }

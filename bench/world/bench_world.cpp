@@ -14,9 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/clock.h"
 #include "engine/random.h"
-#include "engine/timer.h"
 #include "world/entities.h"
 #include "world/game_state.h"
 #include "world/line_map.h"
@@ -27,8 +25,6 @@
 
 namespace {
 
-double gNow = 100.0;
-double FakeTimer() { return gNow; }
 constexpr double kFrameBudget = 1.0 / 60.0;
 // The steps a 60 Hz frame runs on average: the world moves in fixed steps, not per frame.
 constexpr double kStepsPerFrame = kFrameBudget / WORLD_STEP;
@@ -51,12 +47,11 @@ void Grid(GameState& gs) {
   SortLineMap(gs);
 }
 
-// The same scene for the same load every time: the timer and the random source start over.
+// The same scene for the same load every time: both random sources start over.
 std::unique_ptr<GameState> MakeScene(int zombies, int projectiles) {
-  gNow = 100.0;
-  NextFrame();
   auto gs = std::make_unique<GameState>();
   SeedRandom(42);
+  gs->random = SeededRandom(42);
   Grid(*gs);
   gs->player.pos = Vec2(0, 1);
   for (int i = 0; i < zombies; ++i) {
@@ -77,17 +72,13 @@ std::unique_ptr<GameState> MakeScene(int zombies, int projectiles) {
   // The collision index is made once per level, not per frame: make it here, untimed.
   std::vector<std::int32_t> near;
   IndexedSegments(*gs, 0.0f, 0.0f, near);
-  // Start the clock past its first half second so Delta() is the step.
-  gNow += 1.0;
-  NextFrame();
-  Update(gs->clock);
+  gs->steps = 128;  // a second into the hunt
   return gs;
 }
 
 void Step(GameState& gs, CollideFn collide) {
-  SeedRandom(7);
-  gNow += WORLD_STEP;
-  NextFrame();
+  gs.random = SeededRandom(7);
+  gs.steps += 1;
   UpdateWorldWith(gs, collide);
 }
 
@@ -162,7 +153,6 @@ BENCHMARK(BM_WorldUpdate)->Apply(Loads);
 }  // namespace
 
 int main(int argc, char** argv) {
-  SetSystemTimer(&FakeTimer);
   for (int z : kZombieCounts) {
     for (int p : kProjectileCounts) {
       if (!SameAsPlain(z, p)) {

@@ -18,8 +18,8 @@
 #include "data/file_read.h"
 #include "engine/mesh.h"
 #include "platform/texture.h"
-#include "world/game_state.h"
-#include "world/world_sounds.h"
+#include "app/world_sounds.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ void JoinPreparedWindowAssets() {
 }
 
 void UploadWindowAssets(const WindowAssetFiles& files) {
-  BitmapFont& font = TheGameState().titleFont;
+  BitmapFont& font = TheView().titleFont;
   const int fontResult = LoadFont(font, files.font);
   RequireFont(fontResult, font.glyphCount, kTitleFont);
   RequireTexture(LoadTextureRGB(MenuState.titleTexture, files.title), kTitlePicture);
@@ -183,9 +183,7 @@ bool SoundSettled(bool wait) {
   UseSoundLayerForWorld();
   for (size_t i = 0; i < sizeof kSamples / sizeof kSamples[0]; ++i)
     TheWorldSounds().*kSamples[i].handle = o.handles[i];
-  GameState& game = TheGameState();
-  game.kidsChannel = o.kidsChannel;
-  game.eatingChannel = o.eatingChannel;
+  SetLoopChannels(o.kidsChannel, o.eatingChannel);
   return true;
 }
 

@@ -2,7 +2,7 @@
 //
 // Interface: `LoadAssets()` (does nothing once `MenuState.initialised` is 1) runs
 // `InitMenuState`, asks for the sound (`WantSound`), loads the title font into
-// `TheGameState().titleFont`, the title picture and the sprite atlas into `MenuState` and reads
+// `TheView().titleFont`, the title picture and the sprite atlas into `MenuState` and reads
 // "config.eff" (`ReadConfig`). A font or picture that does not load ends the game with one
 // line naming the file and the reason (app/asset_check.h); a sample that does not load is said
 // once on standard error and left a 0 handle.
@@ -12,10 +12,9 @@
 // marks it wanted; `StartWantedSound()` (the title loop, once its first frame is up) or the
 // first `SoundSettled(true)` then starts it, and until then `SoundSettled(false)` is false.
 // `SoundSettled(wait)` is true once it has (waiting for it when `wait`): the first call after
-// the thread is done hands the samples to the world's one record of them (TheWorldSounds(),
-// world/world_sounds.h, 0 when not loaded; the menus play from it too), sets `soundEnabled`,
-// the game state's `kidsChannel` and `eatingChannel`, and lets the world play through the sound
-// layer; without a sound device the game runs silent (`soundEnabled` 0) and says so once on
+// the thread is done hands the samples to the game's one record of them (TheWorldSounds(),
+// app/world_sounds.h, 0 when not loaded; the menus and hunts play from it), sets `soundEnabled`
+// and the two ambient loops' voices, and opens the sound layer (engine/audio.h) to the game; without a sound device the game runs silent (`soundEnabled` 0) and says so once on
 // standard error. True at once when the sound is not wanted. `AwaitSound()` is
 // `SoundSettled(true)`. `ShutDown()` waits for it, frees every model's geometry and closes the
 // sound library.

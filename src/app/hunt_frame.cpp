@@ -4,62 +4,56 @@
 
 #include <algorithm>
 
-#include "app/hunt_input.h"
-#include "app/hunt_record.h"
 #include "app/menu_state.h"
 #include "app/overlay_backdrop.h"
 #include "app/overlay_notices.h"
 #include "app/title_timers.h"
+#include "app/world_sounds.h"
+#include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/frame_pace.h"
-#include "platform/sound.h"
 #include "engine/timer.h"
+#include "hunt/hunt.h"
+#include "platform/sound.h"
 #include "platform/window.h"
 #include "view/draw_background.h"
 #include "world/game_state.h"
+#include "world/player.h"
 #include "world/world_step.h"
 
 namespace {
 
-// The real time not yet played out in steps, and when it was last looked at.
-struct StepClock {
+// The real time not yet played out in steps, when it was last looked at, and the loop's own
+// clocks (the world has none).
+struct HuntLoop {
   double lastSeen = 0.0;
   double owed = 0.0;
-  bool levelLoaded = false;
+  bool jumpShown = false;  // a map jump's "Loading..." is on the screen: load before stepping
+  bool leaving = false;    // the window was closed
+  bool timersStarted = false;
+  GameClock clock;
+  FpsCounter fpsA, fpsB;
+  GameClock pacer;
 };
 
-StepClock gSteps;
+HuntLoop gLoop;
 
-// The full-screen notices drawn over the world, in this order: the pause menu, the map
-// jump's "Loading...", the lives notice, "Game Over" and the victory text. Each decides by
-// itself from the game state whether it shows.
-void DrawHuntOverlays() { DrawHuntNotices(TheGameState()); }
-
-// What comes first in the player's update: the window check, then the level music (started
-// once per hunt).
-void BeforePlayer(GameState&) {
-  CheckWindow();
-  if (MenuState.musicStarted == 0) {
-    MenuState.musicStarted = 1;
-    if (MenuState.soundEnabled == 1) PlayMusic("data/sounds/song0.ogg");
-    SetVolumes(-1, SoundVolume(MenuState.musicVolume));
-  }
+// The level's music, started once per hunt as its first frame begins.
+void StartLevelMusic() {
+  if (MenuState.musicStarted != 0) return;
+  MenuState.musicStarted = 1;
+  if (MenuState.soundEnabled == 1) PlayMusic("data/sounds/song0.ogg");
+  SetVolumes(-1, SoundVolume(MenuState.musicVolume));
 }
 
-// A map jump's new level: its background into a display list, and the loading time forgiven.
-void LevelLoaded(GameState& gs) {
+// A map jump's new level, once its "Loading..." has been shown: the map, its background in a
+// display list, and the loading time forgiven.
+void TakeShownMapJump(GameState& gs) {
+  gLoop.jumpShown = false;
+  TakeMapJump(gs);
   CompileBackground(gs);
-  gSteps.levelLoaded = true;
-}
-
-const StepHooks& HuntStepHooks() {
-  static const StepHooks hooks = [] {
-    StepHooks h;
-    h.beforePlayer = BeforePlayer;
-    h.levelLoaded = LevelLoaded;
-    return h;
-  }();
-  return hooks;
+  gLoop.lastSeen = SystemSeconds();
+  gLoop.owed = 0.0;
 }
 
 }  // namespace
@@ -68,25 +62,36 @@ const FrameHooks& HuntFrameHooks() {
   static const FrameHooks hooks = [] {
     FrameHooks h;
     h.sky = DrawSky;
-    h.overlays = DrawHuntOverlays;
+    h.overlays = DrawHuntNotices;
     return h;
   }();
   return hooks;
 }
 
 void StartHuntFrames() {
-  gSteps = StepClock();
+  const bool timersStarted = gLoop.timersStarted;
+  gLoop.lastSeen = 0.0;
+  gLoop.owed = 0.0;
+  gLoop.jumpShown = false;
+  gLoop.leaving = false;
+  if (!timersStarted) {
+    StartLoopTimers(gLoop.clock, gLoop.fpsA, gLoop.pacer);
+    gLoop.timersStarted = true;
+  }
   // The first frame of a hunt plays a step at least, as the drawn picture needs a world that moved.
-  gSteps.lastSeen = SystemSeconds() - WORLD_STEP;
+  gLoop.lastSeen = SystemSeconds() - WORLD_STEP;
 }
 
-void FrameLoop() {
+void FrameLoop(Hunt& hunt) {
   StartHuntFrames();
+  StartLevelMusic();
   do {
-    HuntFrame();
+    HuntFrame(hunt);
     PaceFrame();
-  } while (TheGameState().leaveLevel == 0);
+  } while (!HuntOver(hunt) && !HuntLeaving());
 }
+
+bool HuntLeaving() { return gLoop.leaving; }
 
 int StepsDue(double elapsed, double& owed) {
   owed += std::max(0.0, elapsed);
@@ -100,40 +105,31 @@ int StepsDue(double elapsed, double& owed) {
   return steps;
 }
 
-void HuntStep() {
-  GameState& gs = TheGameState();
-  BeginStepInput(gs.steps + 1);
-  WorldStep(gs, HuntStepHooks());
-  EndStepInput();
-}
-
-void HuntFrame() {
-  GameState& gs = TheGameState();
+void HuntFrame(Hunt& hunt) {
+  GameState& gs = *hunt.world;
+  // A closed window (or Ctrl+C) ends the hunt before another step; what was played is kept.
+  if (WindowOpened() == 0) {
+    gLoop.leaving = true;
+    return;
+  }
+  if (gLoop.jumpShown) TakeShownMapJump(gs);
   const double now = SystemSeconds();
-  const int due = StepsDue(now - gSteps.lastSeen, gSteps.owed);
-  gSteps.lastSeen = now;
-  for (int i = 0; i < due && gs.leaveLevel == 0 && !HuntOver(gs); ++i) {
-    HuntStep();
-    if (gSteps.levelLoaded) {
-      gSteps.levelLoaded = false;
-      gSteps.lastSeen = SystemSeconds();
-      gSteps.owed = 0.0;
+  const int due = StepsDue(now - gLoop.lastSeen, gLoop.owed);
+  gLoop.lastSeen = now;
+  for (int i = 0; i < due && !HuntOver(hunt); ++i) {
+    unsigned char live[ACTION_COUNT];
+    LiveActions(live);
+    HuntStep(hunt, live);
+    CarryOutWorldEvents(gs);
+    if (gs.mapJump.pending) {
+      gLoop.jumpShown = true;  // this frame shows "Loading..."; the next one loads
       break;
     }
   }
-  if (HuntOver(gs)) gs.leaveLevel = 1;
   NextFrame();
   UpdateLoopTimers();
+  DebugNudge(gLoop.clock);
   DrawFrame(gs, HuntFrameHooks());
 }
 
-void UpdateLoopTimers() {
-  GameState& gs = TheGameState();
-  gs.frameDue = StepLoopTimers(gs.clock, gs.fpsA, gs.fpsB, gs.pacer);
-}
-
-void CheckWindow() {
-  GameState& gs = TheGameState();
-  if (WindowOpened() == 0) gs.leaveLevel = 1;
-  DebugNudge(gs.clock);
-}
+void UpdateLoopTimers() { StepLoopTimers(gLoop.clock, gLoop.fpsA, gLoop.fpsB, gLoop.pacer); }

@@ -1,54 +1,47 @@
-// The parts of a hunt that PlayLevel (hunt.h) strings together, open to tests.
+// The parts of a windowed hunt that PlayLevel (hunt.h) strings together, open to tests.
 //
 // Interface:
-//   InitHunt()          the first hunt of the process only: names the window "Ghoulmarch",
-//                       starts the game clock and the pacing clocks, loads the 14-pixel text
-//                       font and scatters the HUD's 33 decoration spots (FillHudSpots).
-//   FillHudSpots(gs)    33 spots, x in [-2.5, 45) and y in [0, 0.8), each at least 5 apart in x
+//   InitHunt()          the first hunt of the process only: starts the hunt loop's clocks, loads
+//                       the 14-pixel text font and scatters the HUD's 33 decoration spots
+//                       (FillHudSpots); the view's `huntReady` says it is done.
+//   FillHudSpots(view)  33 spots, x in [-2.5, 45) and y in [0, 0.8), each at least 5 apart in x
 //                       from the earlier ones when that can be found in 100 draws (the 100th
-//                       draw is taken as it comes).
-//   StartHunt(gs, difficulty)  steps 3 to 10 of a hunt on a loaded level (everything but the
-//                       GL work): leaveLevel, the camera and the respawn point on the player,
-//                       full health, ammunition by difficulty (AmmoPerPickup), three lives and
-//                       the cleared pause, game-over, dialog and infection state.
-//   AmmoPerPickup(base, difficulty)  round(base / (difficulty + 1)): grenades 60/30/20 and
-//                       shells 150/75/50 for easy, medium and hard.
-//   FrameLoop()         frames until `leaveLevel` is set (checked after each frame), each paced
-//                       to the display (engine/frame_pace.h).
+//                       draw is taken as it comes), from the process's random source.
+//   FrameLoop(hunt)     frames until the hunt is over (hunt/hunt.h) or the window is closed,
+//                       each paced to the display (engine/frame_pace.h).
 //   StartHuntFrames()   forgets the real time owed to the world (FrameLoop starts with it).
-//   HuntFrame()         one drawn frame: the world steps that the real time since the last
-//                       frame calls for (StepsDue), each through HuntStep, then the loop timers
-//                       and the drawing. A map jump's loading time is not made up in steps.
-//   HuntStep()          one world step (world/world_step.h) on the step's fixed keys, with the
-//                       shell's hooks: the window check, the level music, the new background.
+//   HuntFrame(hunt)     one drawn frame: the world steps that the real time since the last frame
+//                       calls for (StepsDue), each on the player's actions (or the replay's) with
+//                       its sound requests carried out; then the loop timers and the drawing. A
+//                       map jump stops the frame's steps: its frame shows "Loading...", and the
+//                       next frame loads the map before it steps on; the loading time is not
+//                       made up in steps.
+//   HuntLeaving()       the window was closed (or the game asked to quit) during the hunt.
 //   StepsDue(elapsed, owed)  how many steps `elapsed` seconds of real time call for, with
 //                       `owed` carrying the part of a step left over; at most
 //                       MAX_STEPS_PER_FRAME (a quarter second), the rest of a longer stall is
 //                       dropped so that the game slows down instead of rushing.
-//   UpdateLoopTimers()  the game clock and pacing step of one frame.
-//   EndLevel()          silences the ambient loops, lets the title music start again, frees
+//   UpdateLoopTimers()  the hunt loop's clock and pacing step of one frame.
+//   EndLevel(hunt)      silences the ambient loops, lets the title music start again, frees
 //                       the level.
-//   CheckWindow()       ends the hunt when the window was closed; runs DebugNudge.
 //   HuntFrameHooks()    what the world's frame drawing borrows from the shell: the sky and the
 //                       overlays.
 #pragma once
 
 #include "view/draw_frame.h"
 
-struct GameState;
+struct Hunt;
+struct ViewState;
 
-void InitHunt();
-void FillHudSpots(GameState& gs);
-void StartHunt(GameState& gs, int difficulty);
-int AmmoPerPickup(int base, int difficulty);
 constexpr int MAX_STEPS_PER_FRAME = 32;
 
-void FrameLoop();
+void InitHunt();
+void FillHudSpots(ViewState& view);
+void FrameLoop(Hunt& hunt);
 void StartHuntFrames();
-void HuntFrame();
-void HuntStep();
+void HuntFrame(Hunt& hunt);
+bool HuntLeaving();
 int StepsDue(double elapsed, double& owed);
 void UpdateLoopTimers();
-void EndLevel();
-void CheckWindow();
+void EndLevel(Hunt& hunt);
 const FrameHooks& HuntFrameHooks();

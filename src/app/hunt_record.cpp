@@ -1,19 +1,12 @@
-// Recording a hunt's input as it is played, and playing one back with or without a window.
+// Recording a hunt's input as it is played, and choosing what a hunt starts from.
 #include "app/hunt_record.h"
-
-#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
 
-#include "app/hunt_input.h"
-#include "app/hunt_loop.h"
 #include "data/file_write.h"
 #include "engine/random.h"
-#include "world/entities.h"
-#include "world/game_state.h"
-#include "world/level_loader.h"
-#include "world/world_step.h"
+#include "hunt/replay.h"
 
 namespace {
 
@@ -28,11 +21,6 @@ Recorder& TheRecorder() {
   return r;
 }
 
-bool IsRegularFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 }  // namespace
 
 void SetRecordFile(const std::string& path) { TheRecorder().path = path; }
@@ -42,13 +30,8 @@ void SetReplay(const Demo* demo) { TheRecorder().replay = demo; }
 bool ReplayActive() { return TheRecorder().replay != nullptr; }
 
 HuntStart ChooseHuntStart(int difficulty) {
+  if (const Demo* d = TheRecorder().replay) return StartOf(*d);
   HuntStart start;
-  if (const Demo* d = TheRecorder().replay) {
-    start.seed = d->seed;
-    start.difficulty = d->difficulty;
-    start.map = d->map;
-    return start;
-  }
   // A fresh seed for each hunt, drawn from the sequence seeded at start-up, so that a recording
   // needs nothing of what happened before the hunt.
   start.seed = static_cast<std::uint32_t>(std::floor(Rnd() * 4294967296.0));
@@ -57,78 +40,23 @@ HuntStart ChooseHuntStart(int difficulty) {
   return start;
 }
 
-void StartHuntClock(GameState& gs) {
-  if (const Demo* d = TheRecorder().replay)
-    SetWorldTime(gs, d->clockSteps);
-  else
-    AttachWorldClock(gs);
-}
-
-bool BeginHunt(GameState& gs, const HuntStart& start) {
-  gs.settings.difficulty = start.difficulty;
-  SeedRandom(start.seed);
-  StartHuntClock(gs);
-  const bool loaded = LoadLevel(gs, start.map) != 0;
-  StartHunt(gs, start.difficulty);
-  return loaded;
-}
-
-void HuntBegins(GameState& gs, const HuntStart& start) {
+Demo* RecordInto() {
   Recorder& r = TheRecorder();
-  Demo* record = nullptr;
-  if (!r.path.empty() && !r.replay) {
-    r.demo = Demo();
-    r.demo.seed = start.seed;
-    r.demo.difficulty = start.difficulty;
-    r.demo.map = start.map;
-    r.demo.clockSteps = WorldTimeSteps(gs);
-    record = &r.demo;
-  }
-  StartHuntInput(record, r.replay);
+  return !r.path.empty() && !r.replay ? &r.demo : nullptr;
 }
 
-bool HuntOver(const GameState& gs) {
-  const Demo* d = TheRecorder().replay;
-  return d && gs.steps >= d->steps;
-}
+const Demo* ReplayDemo() { return TheRecorder().replay; }
 
-void HuntEnds(GameState& gs) {
+void HuntEnds(const Hunt& hunt) {
   Recorder& r = TheRecorder();
-  if (!r.path.empty() && !r.replay) {
-    r.demo.steps = gs.steps;
+  if (!hunt.world) return;
+  if (hunt.input.record == &r.demo) {
     if (!WriteFileReplacing(r.path, DemoText(r.demo)))
       std::fprintf(stderr, "ghoulmarch: the recorded hunt could not be written to %s\n",
                    r.path.c_str());
   }
   if (!r.path.empty() || r.replay) {
-    std::printf("%s\n", HuntSummary(gs, gs.mapFile).c_str());
+    std::printf("%s\n", HuntSummary(*hunt.world).c_str());
     std::fflush(stdout);
   }
-}
-
-std::string DemoProblem(const std::string& path, Demo& demo) {
-  std::string why;
-  if (!ReadDemo(path, demo, why)) return "ghoulmarch: demo " + path + " " + why;
-  if (!IsRegularFile(demo.map))
-    return "ghoulmarch: demo " + path + " names the map " + demo.map + ", which is not there";
-  return "";
-}
-
-int ReplayHeadless(const Demo& demo) {
-  GameState& gs = TheGameState();
-  SetReplay(&demo);
-  const HuntStart start = ChooseHuntStart(demo.difficulty);
-  gs.settings.soundEnabled = 0;
-  BeginHunt(gs, start);
-  HuntBegins(gs, start);
-  const StepHooks hooks;  // no window to check, no music, no display list
-  while (gs.leaveLevel == 0 && !HuntOver(gs)) {
-    BeginStepInput(gs.steps + 1);
-    WorldStep(gs, hooks);
-    EndStepInput();
-  }
-  HuntEnds(gs);
-  SetReplay(nullptr);
-  FreeLevel(gs);
-  return 0;
 }

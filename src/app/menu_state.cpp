@@ -6,7 +6,7 @@
 #include "app/title_timers.h"
 #include "platform/sound.h"
 #include "platform/window.h"
-#include "world/world_sounds.h"
+#include "app/world_sounds.h"
 
 MenuStateRecord MenuState;
 
@@ -40,9 +40,3 @@ std::int32_t SoundVolume(float volume) {
   return LayerVolume(volume);
 }
 
-void FillWorldSettings(WorldSettings& settings) {
-  settings.difficulty = MenuState.difficulty;
-  settings.soundEnabled = MenuState.soundEnabled;
-  settings.sfxVolume = SoundVolume(MenuState.sfxVolume);
-  settings.musicVolume = SoundVolume(MenuState.musicVolume);
-}

@@ -5,8 +5,6 @@
 // textures, and the player's settings (difficulty, volumes) together with the sound switch.
 // `InitMenuState()` marks it initialised, names the window "Ghoulmarch" and starts the clocks.
 // `MenuItemCount(screen)` is the number of items the cursor walks over on that screen.
-// `FillWorldSettings(settings)` copies what the world reads (difficulty, sound) into its record,
-// and the loaded sample handles into `TheWorldSounds()`.
 // `PlayMenuSample(sample)` plays a menu sound when the sound switch is on, first waiting for
 // the sound to open (assets.h) when it is still opening; `sample` is a handle in TheWorldSounds(),
 // taken by reference so it is read once the handles are there.
@@ -19,7 +17,6 @@
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "platform/fsound.h"
-#include "world/world_settings.h"
 
 // Menu screens, the values of `MenuStateRecord::screen`.
 enum MenuScreen : std::uint8_t {
@@ -70,6 +67,5 @@ extern MenuStateRecord MenuState;
 
 void InitMenuState();
 int MenuItemCount(int screen);
-void FillWorldSettings(WorldSettings& settings);
 void PlayMenuSample(const FSOUND_SAMPLE& sample);
 std::int32_t SoundVolume(float volume);

@@ -15,28 +15,28 @@
 #include "app/menu_state.h"
 #include "engine/display.h"
 #include "platform/font.h"
-#include "world/game_state.h"
+#include "view/view_state.h"
 
 namespace {
 
 // Everything named in the closed context is gone with it; the old names mean nothing now (and
 // may belong to new objects), so they are dropped, never deleted.
 void RemakeContextObjects() {
-  GameState& gs = TheGameState();
-  gs.titleFont = BitmapFont();
+  ViewState& view = TheView();
+  view.titleFont = BitmapFont();
   MenuState.titleTexture = 0;
   MenuState.tilesTexture = 0;
   LoadWindowAssets();
   // The hunt makes its text font once per process, so it is made again here once it exists.
-  if (gs.huntReady == 1) {
-    gs.textFont = BitmapFont();
-    const int fontResult = LoadFont(gs.textFont, "data/fonts/Vera.ttf", 14);
-    RequireFont(fontResult, gs.textFont.glyphCount, "data/fonts/Vera.ttf");
+  if (view.huntReady == 1) {
+    view.textFont = BitmapFont();
+    const int fontResult = LoadFont(view.textFont, "data/fonts/Vera.ttf", 14);
+    RequireFont(fontResult, view.textFont.glyphCount, "data/fonts/Vera.ttf");
   }
-  gs.spriteTexture = MenuState.tilesTexture;
+  view.spriteTexture = MenuState.tilesTexture;
   // Every hunt deletes and remakes these two before use: a stale name would delete a live object.
-  gs.skyTexture = 0;
-  gs.backgroundList = 0;
+  view.skyTexture = 0;
+  view.backgroundList = 0;
 }
 
 std::string Describe(const DisplayChoice& c) {

@@ -8,7 +8,7 @@
 #include "app/title.h"
 #include "engine/display.h"
 #include "platform/font.h"
-#include "world/game_state.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void DrawOptionsScreen() {
   if (MenuState.screen != SCREEN_OPTIONS) return;
   const float W = static_cast<float>(DisplaySettings.width);
   const float H = static_cast<float>(DisplaySettings.height);
-  const BitmapFont& font = TheGameState().titleFont;
+  const BitmapFont& font = TheView().titleFont;
   const float s = W * 0.547f / 640.0f;
   const int selected = MenuState.selection[SCREEN_OPTIONS];
   for (int i = 0; i < OPTIONS_ROW_COUNT; ++i) {

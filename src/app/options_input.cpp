@@ -2,7 +2,7 @@
 #include "app/options.h"
 
 #include "app/assets.h"
-#include "world/world_sounds.h"
+#include "app/world_sounds.h"
 #include "app/config.h"
 #include "app/menu_state.h"
 #include "app/options_display.h"

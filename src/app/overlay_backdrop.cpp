@@ -5,12 +5,12 @@
 
 #include "engine/display.h"
 #include "view/draw_tile.h"
-#include "world/game_state.h"
+#include "view/view_state.h"
 
 void DrawSky() {
   const float W = static_cast<float>(DisplaySettings.width);
   glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, TheGameState().skyTexture);
+  glBindTexture(GL_TEXTURE_2D, TheView().skyTexture);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   glBegin(GL_QUADS);
   glTexCoord2f(0.0f, 1.0f);

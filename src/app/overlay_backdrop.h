@@ -1,7 +1,7 @@
 // The sky behind a hunt's world and the textured square the overlays and the HUD are made of.
 //
 // Interface (inside `Begin2D`/`End2D`; W, H the window's size): `DrawSky()` draws
-// `TheGameState().skyTexture` in white from (0, 0) to (W, 0.75 W), the picture upright.
+// `TheView().skyTexture` in white from (0, 0) to (W, 0.75 W), the picture upright.
 // `DrawTile(x, y, size, u, v, t)` draws one square with its top-left corner at (x, y) from the
 // texture already bound, texture (u, v) at that corner and (u + t, v - t) at the opposite one;
 // it changes neither the colour nor the texturing switch. With t = 0.0625 it is one cell of the

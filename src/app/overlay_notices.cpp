@@ -6,6 +6,7 @@
 #include "app/overlay_backdrop.h"
 #include "engine/display.h"
 #include "platform/font.h"
+#include "view/view_state.h"
 #include "world/game_state.h"
 
 namespace {
@@ -19,63 +20,63 @@ constexpr float kPauseItemStep = 47.21f;  // item i sits (i + 1) steps below the
 
 }  // namespace
 
-void DrawCentredText(GameState& gs, const std::string& text, float scale, float dy, float alpha) {
-  const BitmapFont& font = gs.titleFont;
+void DrawCentredText(const std::string& text, float scale, float dy, float alpha) {
+  const BitmapFont& font = TheView().titleFont;
   const float x = Width() / 2 - TextWidth(font, text) * scale / 2;
   const float y = Height() / 2 - TextHeight(font, text) * scale / 2 + dy;
   PrintText(font, x, y, scale, scale, text, Color4{1.0f, 1.0f, 1.0f, alpha});
 }
 
-void DrawPauseMenu(GameState& gs) {
+void DrawPauseMenu(const GameState& gs) {
   if (!(gs.pauseFade > 0.0f)) return;
   const float a = gs.pauseFade;
   const float s = BaseScale();
   const float s2 = s * 0.48f;
-  DrawCentredText(gs, "Paused", s, -13.7f * s, a);
-  for (int i = 0; i < 2; ++i) DrawCentredText(gs, kPauseItems[i], s2, (i + 1) * kPauseItemStep * s2, a);
+  DrawCentredText("Paused", s, -13.7f * s, a);
+  for (int i = 0; i < 2; ++i) DrawCentredText(kPauseItems[i], s2, (i + 1) * kPauseItemStep * s2, a);
 
   if (gs.pauseSelection > 1) return;  // no such item: nothing to mark
   // The markers keep the colour the last text left current: white at the menu's opacity.
   const std::string item = kPauseItems[gs.pauseSelection];
-  const float w = static_cast<float>(TextWidth(gs.titleFont, item));
-  const float h = static_cast<float>(TextHeight(gs.titleFont, item));
+  const float w = static_cast<float>(TextWidth(TheView().titleFont, item));
+  const float h = static_cast<float>(TextHeight(TheView().titleFont, item));
   const float dy = (gs.pauseSelection + 1) * kPauseItemStep * s2;
   const float m = 26.97f * s2;
   const float ym = Height() / 2 - h * s2 / 2 + dy + 5.72f * s2;
   const float W = Width();
   glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, gs.spriteTexture);
+  glBindTexture(GL_TEXTURE_2D, TheView().spriteTexture);
   DrawTile(W / 2 - w * s2 / 2 - 13.42f * s2 - m, ym, m, 0.125f, 1.0f, 0.0625f);
   DrawTile(W / 2 + w * s2 / 2 + 13.42f * s2, ym, m, 0.125f, 1.0f, 0.0625f);
   glDisable(GL_TEXTURE_2D);
 }
 
-void DrawJumpLoading(GameState& gs) {
-  if (gs.mapJump.pending == 1) DrawCentredText(gs, "Loading...", BaseScale(), 0.0f, 1.0f);
+void DrawJumpLoading(const GameState& gs) {
+  if (gs.mapJump.pending == 1) DrawCentredText("Loading...", BaseScale(), 0.0f, 1.0f);
 }
 
-void DrawLivesNotice(GameState& gs) {
+void DrawLivesNotice(const GameState& gs) {
   if (gs.lifeLostFade == 0.0f) return;
   const float a = gs.lifeLostFade;
   const char* text = gs.lives == 1 ? "Last Life" : (gs.lives == 2 ? "2 Lives Remaining" : "");
-  DrawCentredText(gs, text, BaseScale(), 0.0f, a);
+  DrawCentredText(text, BaseScale(), 0.0f, a);
 }
 
-void DrawGameOver(GameState& gs) {
+void DrawGameOver(const GameState& gs) {
   if (!(gs.gameOverFade > 0.0f)) return;
   const float s = BaseScale();
-  DrawCentredText(gs, "Game Over", s, 0.0f, gs.gameOverFade);
+  DrawCentredText("Game Over", s, 0.0f, gs.gameOverFade);
   if (gs.infection == 1.0f)
-    DrawCentredText(gs, "Infection has taken over!", s, -50.0f * s, gs.gameOverFade);
+    DrawCentredText("Infection has taken over!", s, -50.0f * s, gs.gameOverFade);
 }
 
-void DrawVictory(GameState& gs) {
+void DrawVictory(const GameState& gs) {
   if (gs.bossDead == 0 || !(gs.gameOverFade > 0.0f)) return;
   const float s = BaseScale();
-  DrawCentredText(gs, "Vexil Is Dead! You Win!", s, -50.0f * s, gs.gameOverFade);
+  DrawCentredText("Vexil Is Dead! You Win!", s, -50.0f * s, gs.gameOverFade);
 }
 
-void DrawHuntNotices(GameState& gs) {
+void DrawHuntNotices(const GameState& gs) {
   DrawPauseMenu(gs);
   DrawJumpLoading(gs);
   DrawLivesNotice(gs);

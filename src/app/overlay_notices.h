@@ -5,9 +5,9 @@
 // window's size, s = W / 640 so every notice keeps its size relative to the window's width):
 // `DrawPauseMenu(gs)`, `DrawJumpLoading(gs)`, `DrawLivesNotice(gs)`, `DrawGameOver(gs)`,
 // `DrawVictory(gs)`. Each decides from the game state alone whether it shows, at the opacity the
-// world's step left its fade at (StepNoticeFades, world/draw_rules.h). None reads keys or moves
+// world's step left its fade at (StepNoticeFades, world/step_rules.h). None reads keys or moves
 // anything.
-// `DrawCentredText(gs, text, scale, dy, alpha)` puts one white text of the title font centred on
+// `DrawCentredText(text, scale, dy, alpha)` puts one white text of the title font centred on
 // (W/2, H/2 + dy). `DrawHuntNotices(gs)` runs the five in their order.
 #pragma once
 
@@ -15,10 +15,10 @@
 
 struct GameState;
 
-void DrawCentredText(GameState& gs, const std::string& text, float scale, float dy, float alpha);
-void DrawPauseMenu(GameState& gs);
-void DrawJumpLoading(GameState& gs);
-void DrawLivesNotice(GameState& gs);
-void DrawGameOver(GameState& gs);
-void DrawVictory(GameState& gs);
-void DrawHuntNotices(GameState& gs);
+void DrawCentredText(const std::string& text, float scale, float dy, float alpha);
+void DrawPauseMenu(const GameState& gs);
+void DrawJumpLoading(const GameState& gs);
+void DrawLivesNotice(const GameState& gs);
+void DrawGameOver(const GameState& gs);
+void DrawVictory(const GameState& gs);
+void DrawHuntNotices(const GameState& gs);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/assets.h"
-#include "world/world_sounds.h"
+#include "app/world_sounds.h"
 #include "app/config.h"
 #include "app/menu_state.h"
 #include "app/options_display.h"
@@ -16,7 +16,7 @@
 #include "platform/font.h"
 #include "engine/actions.h"
 #include "platform/render.h"
-#include "world/game_state.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void DrawResolutionScreen() {
   if (m.screen != SCREEN_RESOLUTION) return;
   const float W = static_cast<float>(DisplaySettings.width);
   const float H = static_cast<float>(DisplaySettings.height);
-  const BitmapFont& font = TheGameState().titleFont;
+  const BitmapFont& font = TheView().titleFont;
 
   const std::string heading = "Select Resolution";
   const float sh = W * 0.6f / 640.0f;

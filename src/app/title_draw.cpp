@@ -12,7 +12,7 @@
 #include "engine/display.h"
 #include "platform/font.h"
 #include "platform/render.h"
-#include "world/game_state.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void DrawTitleScreen() {
   glDisable(GL_TEXTURE_2D);
 
   if (MenuState.screen != SCREEN_TITLE) return;
-  const BitmapFont& font = TheGameState().titleFont;
+  const BitmapFont& font = TheView().titleFont;
   const float s = W * 0.609f / 640.0f;
   for (int i = 0; i < 4; ++i) {
     const std::string text = kTitleItems[i];
@@ -94,7 +94,7 @@ void DrawTitleScreen() {
 void DrawLoadingScreen() {
   if (MenuState.screen != SCREEN_LOADING) return;
   const float W = Width(), H = Height();
-  const BitmapFont& font = TheGameState().titleFont;
+  const BitmapFont& font = TheView().titleFont;
   const std::string text = "Loading...";
   const float s = W / 640.0f;
   const float w = static_cast<float>(TextWidth(font, text));
@@ -107,7 +107,7 @@ void DrawLoadingScreen() {
 void DrawControlsScreen() {
   if (MenuState.screen != SCREEN_CONTROLS) return;
   const float W = Width(), H = Height();
-  const BitmapFont& font = TheGameState().titleFont;
+  const BitmapFont& font = TheView().titleFont;
   const float s = W * 0.42f / 640.0f;
   const float step = 33.0f * s;
   const float top = H / 2 - 40.0f * s;

@@ -2,7 +2,7 @@
 #include "app/title.h"
 
 #include "app/assets.h"
-#include "world/world_sounds.h"
+#include "app/world_sounds.h"
 #include "app/hunt.h"
 #include "app/menu_state.h"
 #include "app/options.h"

@@ -96,6 +96,14 @@ void forEach(NamedList& list, Fn&& fn) {
   }
 }
 
+// The same for a list that is only read: fn gets each node's data as a pointer to const.
+template <class Fn>
+void forEach(const NamedList& list, Fn&& fn) {
+  if (!list.head) return;
+  for (const NamedNode* n = list.head->next; n != list.head; n = n->next)
+    fn(static_cast<const void*>(n->data));
+}
+
 // Unlinks, destroys and frees every node whose data the predicate answers non-zero for.
 template <class Pred>
 void removeIf(NamedList& list, Pred&& pred) {

@@ -146,6 +146,10 @@ int LiveActionDown(int action) {
   return PadDown(action) ? 1 : 0;
 }
 
+void LiveActions(unsigned char* down) {
+  for (int a = 0; a < ACTION_COUNT; ++a) down[a] = static_cast<unsigned char>(LiveActionDown(a));
+}
+
 void UseActionTable(const ActionTable* table) { gTable = table; }
 
 const ActionTable* ActionTableInUse() { return gTable; }

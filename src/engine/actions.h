@@ -12,6 +12,8 @@
 //                         that had `key` takes the first key `a` had instead (a swap).
 //   ActionName(a)         the action's key in config.eff's "controls" group ("walk_left", ...).
 //   ActionLabel(a)        its name on the controls screen; PadLabel(a) the pad's buttons for it.
+//   LiveActions(down)     LiveActionDown of every action into `down` (ACTION_COUNT flags): what
+//                         the player holds for a hunt's next step (hunt/step_input.h).
 //   LiveActionDown(a)     a bound key held, or the pad: left stick (outside PAD_DEAD_ZONE) and
 //                         d-pad walk, aim and move through menus, A jumps and confirms, X fires,
 //                         B or the right shoulder throws, Start pauses, B goes back, A or X page.
@@ -68,6 +70,7 @@ struct ActionTable {
 };
 
 int LiveActionDown(int action);
+void LiveActions(unsigned char* down);
 void UseActionTable(const ActionTable* table);
 const ActionTable* ActionTableInUse();
 int ActionDown(int action);

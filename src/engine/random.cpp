@@ -6,8 +6,8 @@
 
 namespace {
 
-std::uint64_t g_state[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull,
-                            0x2545F4914F6CDD1Dull};
+RandomState g_source = {{0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull,
+                          0x2545F4914F6CDD1Dull}};
 
 std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
@@ -21,33 +21,34 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 
 }  // namespace
 
-void SeedRandom(double seed) {
+RandomState SeededRandom(double seed) {
   // The bits of the double, so seeds that differ only in their fraction differ here too.
   if (seed == 0.0) seed = 0.0;  // -0 and 0 seed alike
   std::uint64_t x;
   std::memcpy(&x, &seed, sizeof x);
-  for (std::uint64_t& s : g_state) s = SplitMix(x);
+  RandomState state;
+  for (unsigned long long& w : state.words) w = SplitMix(x);
+  return state;
 }
 
-double Rnd() {
-  const std::uint64_t result = Rotl(g_state[1] * 5, 7) * 9;
-  const std::uint64_t t = g_state[1] << 17;
-  g_state[2] ^= g_state[0];
-  g_state[3] ^= g_state[1];
-  g_state[1] ^= g_state[2];
-  g_state[0] ^= g_state[3];
-  g_state[2] ^= t;
-  g_state[3] = Rotl(g_state[3], 45);
+double Rnd(RandomState& state) {
+  unsigned long long* s = state.words;
+  const std::uint64_t result = Rotl(s[1] * 5, 7) * 9;
+  const std::uint64_t t = s[1] << 17;
+  s[2] ^= s[0];
+  s[3] ^= s[1];
+  s[1] ^= s[2];
+  s[0] ^= s[3];
+  s[2] ^= t;
+  s[3] = Rotl(s[3], 45);
   // The top 53 bits as a fraction: exactly representable, never 1.0.
   return static_cast<double>(result >> 11) * (1.0 / 9007199254740992.0);
 }
 
-RandomState SaveRandom() {
-  RandomState s;
-  for (int i = 0; i < 4; ++i) s.words[i] = g_state[i];
-  return s;
-}
+void SeedRandom(double seed) { g_source = SeededRandom(seed); }
 
-void RestoreRandom(const RandomState& state) {
-  for (int i = 0; i < 4; ++i) g_state[i] = state.words[i];
-}
+double Rnd() { return Rnd(g_source); }
+
+RandomState SaveRandom() { return g_source; }
+
+void RestoreRandom(const RandomState& state) { g_source = state; }

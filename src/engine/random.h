@@ -1,18 +1,24 @@
-// The game's one source of random numbers.
+// The game's sources of random numbers.
 //
 // Interface:
-//   Rnd()            a uniform double in [0, 1); floor(Rnd() * n) runs from 0 to n - 1.
-//   SeedRandom(s)    restart the sequence from a seed; equal seeds give equal sequences.
-//   SaveRandom() / RestoreRandom(state)   take and put back the source's whole state.
-// The game seeds it once at start-up from the system timer; tests seed it to repeat a run.
-// Without a seed the sequence is the same in every run.
+//   RandomState      the whole state of one source (four words of xoshiro256**), a plain value:
+//                    copying it copies the sequence to come.
+//   SeededRandom(s)  a source started from a seed; equal seeds give equal sequences.
+//   Rnd(state)       the next uniform double in [0, 1) of that source; floor(Rnd(s) * n) runs
+//                    from 0 to n - 1. The world draws only from its own source this way.
+//   Rnd()            the same from the process's one source (menus, the HUD's decoration, a new
+//                    hunt's seed); SeedRandom(s) restarts it, SaveRandom() / RestoreRandom(state)
+//                    take and put back its state.
+// The game seeds the process's source once at start-up from the system timer; without a seed its
+// sequence is the same in every run.
 #pragma once
 
-// The whole state of the source, for a caller that must draw without moving the game's sequence
-// (a planner trying moves on a copy of the world).
 struct RandomState {
   unsigned long long words[4];
 };
+
+RandomState SeededRandom(double seed);
+double Rnd(RandomState& state);
 
 double Rnd();
 void SeedRandom(double seed);

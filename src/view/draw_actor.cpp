@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "engine/clock.h"
 #include "world/actor.h"
 #include "world/game_state.h"
+#include "world/world_time.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void DrawGlow(float life) {
 
 }  // namespace
 
-ActorSprite SpriteFor(GameState& gs, const Actor& actor) {
+ActorSprite SpriteFor(const GameState& gs, const Actor& actor) {
   ActorSprite s;
   const float f = static_cast<float>(actor.facing);
   s.visible = true;
@@ -105,7 +105,7 @@ ActorSprite SpriteFor(GameState& gs, const Actor& actor) {
     case KIND_ZOMBIE_B:
     case KIND_ZOMBIE_C:
       // A zombie made in the future (a zone filled ahead of time) is not there yet.
-      if (Time(gs.clock) < actor.activeFrom) {
+      if (WorldTime(gs) < actor.activeFrom) {
         s.visible = false;
         return s;
       }
@@ -177,7 +177,7 @@ ActorSprite PlayerSprite(const GameState& gs) {
   return s;
 }
 
-void DrawActor(GameState& gs, Actor& actor) {
+void DrawActor(const GameState& gs, const Actor& actor) {
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   const ActorSprite s = SpriteFor(gs, actor);
   if (!s.visible) return;
@@ -192,7 +192,7 @@ void DrawActor(GameState& gs, Actor& actor) {
   glPopMatrix();
 }
 
-void DrawPlayer(GameState& gs) {
+void DrawPlayer(const GameState& gs) {
   glPushMatrix();
   glTranslatef(gs.player.pos.x, gs.player.pos.y, 0.0f);
   glRotatef(kTilt, -1.0f, 0.0f, 0.0f);

@@ -28,7 +28,7 @@ struct ActorSprite {
   bool depthTest = true;  // false: drawn over everything before it
 };
 
-ActorSprite SpriteFor(GameState& gs, const Actor& actor);
+ActorSprite SpriteFor(const GameState& gs, const Actor& actor);
 ActorSprite PlayerSprite(const GameState& gs);
-void DrawActor(GameState& gs, Actor& actor);
-void DrawPlayer(GameState& gs);
+void DrawActor(const GameState& gs, const Actor& actor);
+void DrawPlayer(const GameState& gs);

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "engine/mesh.h"
+#include "view/view_state.h"
 #include "world/game_state.h"
 
 namespace {
@@ -23,7 +24,7 @@ void DrawMaterial(const GameState& gs, const Mesh& mesh, std::int32_t m) {
   const bool fade = textured && gs.pitIsDeadly;
   if (textured) {
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, gs.spriteTexture);
+    glBindTexture(GL_TEXTURE_2D, TheView().spriteTexture);
   } else {
     glDisable(GL_TEXTURE_2D);
   }
@@ -56,7 +57,8 @@ float PitFade(float x, float y, float z) {
 }
 
 void DrawBackgroundMesh(const GameState& gs) {
-  const Mesh* mesh = GetMesh(gs.backgroundModel);
+  // The level loader loaded the model under its name; this finds it in the mesh table.
+  const Mesh* mesh = GetMesh(LoadMesh(gs.backgroundFile));
   if (!mesh) return;
   // The loader keeps at least one material and every face's index inside the list.
   const std::int32_t count = static_cast<std::int32_t>(mesh->materials.size());
@@ -64,13 +66,13 @@ void DrawBackgroundMesh(const GameState& gs) {
   glDisable(GL_TEXTURE_2D);
 }
 
-void CompileBackground(GameState& gs) {
+void CompileBackground(const GameState& gs) {
   // Each level gets its own list; the previous level's would otherwise stay in GL memory for
   // the rest of the run.
-  if (gs.backgroundList != 0) glDeleteLists(gs.backgroundList, 1);
-  gs.backgroundList = glGenLists(1);
-  if (gs.backgroundList == 0) return;
-  glNewList(gs.backgroundList, GL_COMPILE);
+  if (TheView().backgroundList != 0) glDeleteLists(TheView().backgroundList, 1);
+  TheView().backgroundList = glGenLists(1);
+  if (TheView().backgroundList == 0) return;
+  glNewList(TheView().backgroundList, GL_COMPILE);
   DrawBackgroundMesh(gs);
   glEndList();
 }

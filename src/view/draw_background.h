@@ -1,7 +1,7 @@
 // The level's background model, drawn once into a display list per level.
 //
 // Interface:
-//   DrawBackgroundMesh(gs)   every material's triangles of the mesh in `backgroundModel`, each
+//   DrawBackgroundMesh(gs)   every material's triangles of the level's background model, each
 //                            corner with its normal and the material's colour; textured
 //                            materials take their picture from the sprite atlas
 //                            (`spriteTexture`, whatever the material names) with the face's
@@ -11,11 +11,11 @@
 //   PitFade(x, y, z)         the alpha of a textured corner over a deadly pit: (1 + y) below 0,
 //                            times (1 + z / 6), each clamped to [0, 1].
 //   CompileBackground(gs)    deletes the level's old display list, if any, and records
-//                            DrawBackgroundMesh into a new one in `backgroundList`.
+//                            DrawBackgroundMesh into a new one in the view's `backgroundList`.
 #pragma once
 
 struct GameState;
 
 void DrawBackgroundMesh(const GameState& gs);
 float PitFade(float x, float y, float z);
-void CompileBackground(GameState& gs);
+void CompileBackground(const GameState& gs);

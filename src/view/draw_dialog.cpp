@@ -6,6 +6,7 @@
 #include "engine/display.h"
 #include "platform/font.h"
 #include "world/dialog_line.h"
+#include "view/view_state.h"
 #include "world/game_state.h"
 
 void PortraitCell(const std::string& sprite, float& s, float& t) {
@@ -29,7 +30,7 @@ float DialogTextTop(const BitmapFont& font, const DialogLine& line, float cy, st
   return cy - h / 2.0f + 26.0f * static_cast<float>(i);
 }
 
-void DrawDialogBox(GameState& gs) {
+void DrawDialogBox(const GameState& gs) {
   if (!gs.dialog.active) return;
   const float cx = DisplaySettings.width / 2.0f, cy = DisplaySettings.height / 2.0f;
   const DialogLine line = SplitDialogLine(CurrentDialogLine(gs));
@@ -47,7 +48,7 @@ void DrawDialogBox(GameState& gs) {
   glVertex2f(cx + 241.0f, cy - 116.0f);
   glEnd();
 
-  const BitmapFont& font = gs.textFont;
+  const BitmapFont& font = TheView().textFont;
   for (std::size_t i = 0; i < line.textLines.size(); ++i) {
     const std::string& text = line.textLines[i];
     const float w = static_cast<float>(TextWidth(font, text));
@@ -59,7 +60,7 @@ void DrawDialogBox(GameState& gs) {
   float s, t;
   PortraitCell(line.sprite, s, t);
   glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, gs.spriteTexture);
+  glBindTexture(GL_TEXTURE_2D, TheView().spriteTexture);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   glBegin(GL_QUADS);
   glTexCoord2f(s, t + 0.0625f);

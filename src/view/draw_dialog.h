@@ -22,4 +22,4 @@ struct GameState;
 
 float DialogTextTop(const BitmapFont& font, const DialogLine& line, float cy, std::size_t i);
 void PortraitCell(const std::string& sprite, float& s, float& t);
-void DrawDialogBox(GameState& gs);
+void DrawDialogBox(const GameState& gs);

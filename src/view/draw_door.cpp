@@ -7,6 +7,7 @@
 
 #include "world/step_rules.h"
 #include "world/game_state.h"
+#include "world/world_time.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ constexpr float kTilt = 5.0f;      // faces the viewer, as the sprites do
 
 }  // namespace
 
-void DrawDoorGlow(GameState& gs) {
+void DrawDoorGlow(const GameState& gs) {
   if (!MapJumpInReach(gs)) return;
   // A slow throb catches the eye where a steady light would pass for part of the wall.
-  const float alpha = 0.7f + 0.25f * static_cast<float>(std::sin(gs.clock.now * 5.0));
+  const float alpha = 0.7f + 0.25f * static_cast<float>(std::sin(WorldTime(gs) * 5.0));
   glPushMatrix();
   glTranslatef(gs.mapJump.pos.x, gs.mapJump.pos.y + kLift, kDepth);
   glRotatef(kTilt, -1.0f, 0.0f, 0.0f);

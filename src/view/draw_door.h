@@ -9,4 +9,4 @@
 
 struct GameState;
 
-void DrawDoorGlow(GameState& gs);
+void DrawDoorGlow(const GameState& gs);

@@ -10,17 +10,18 @@
 #include "view/draw_hud.h"
 #include "view/draw_powerup.h"
 #include "world/entities.h"
+#include "view/view_state.h"
 #include "world/game_state.h"
 
 namespace {
 
-void DrawList(GameState& gs, NamedList& list) {
-  forEach(list, [&gs](void* data) { DrawActor(gs, *static_cast<Actor*>(data)); });
+void DrawList(const GameState& gs, const NamedList& list) {
+  forEach(list, [&gs](const void* data) { DrawActor(gs, *static_cast<const Actor*>(data)); });
 }
 
 }  // namespace
 
-void DrawWorld(GameState& gs, const FrameHooks& hooks) {
+void DrawWorld(const GameState& gs, const FrameHooks& hooks) {
   if (gs.skyEnabled && hooks.sky) {
     Begin2D();
     hooks.sky();
@@ -30,14 +31,14 @@ void DrawWorld(GameState& gs, const FrameHooks& hooks) {
   glTranslatef(0.0f, gs.camera.center / 100.0f, -2.0f);
   glTranslatef(static_cast<float>(-gs.camera.x), static_cast<float>(-gs.camera.y), 0.0f);
   glRotatef(5.0f, 1.0f, 0.0f, 0.0f);
-  if (gs.backgroundList != 0) glCallList(gs.backgroundList);
+  if (TheView().backgroundList != 0) glCallList(TheView().backgroundList);
 
   glDisable(GL_LIGHTING);
   glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, gs.spriteTexture);
+  glBindTexture(GL_TEXTURE_2D, TheView().spriteTexture);
   DrawDoorGlow(gs);
   DrawPlayer(gs);
-  forEach(gs.powerUps, [](void* data) { DrawPowerUp(*static_cast<PowerUp*>(data)); });
+  forEach(gs.powerUps, [](const void* data) { DrawPowerUp(*static_cast<const PowerUp*>(data)); });
   DrawList(gs, gs.zombies);
   DrawList(gs, gs.bosses);
   DrawList(gs, gs.npcs);
@@ -46,15 +47,15 @@ void DrawWorld(GameState& gs, const FrameHooks& hooks) {
   glDisable(GL_TEXTURE_2D);
 }
 
-void DrawScreen(GameState& gs, const FrameHooks& hooks) {
+void DrawScreen(const GameState& gs, const FrameHooks& hooks) {
   Begin2D();
-  if (hooks.overlays) hooks.overlays();
+  if (hooks.overlays) hooks.overlays(gs);
   DrawDialogBox(gs);
   DrawHud(gs);
   End2D();
 }
 
-void DrawFrame(GameState& gs, const FrameHooks& hooks) {
+void DrawFrame(const GameState& gs, const FrameHooks& hooks) {
   BeginFrame();
   DrawWorld(gs, hooks);
   DrawScreen(gs, hooks);

@@ -6,21 +6,23 @@
 //                     `overlays` (the pause menu, map-jump loading, lives, game-over and victory
 //                     notices, in that order, inside the frame's last 2D view). Either may be
 //                     null.
-//   DrawWorld(gs, hooks)   steps 2 to 10 of the frame: the 3D part without the frame bracket.
-//   DrawScreen(gs, hooks)  step 11: the 2D part (overlays, dialog box, HUD).
+//   DrawWorld(gs, hooks)   the 3D part without the frame bracket: the sky, the camera, the
+//                          background's display list, then the door's glow, the hunter,
+//                          power-ups, zombies, bosses, characters, projectiles and effects.
+//   DrawScreen(gs, hooks)  the 2D part (overlays, dialog box, HUD).
 //   DrawFrame(gs, hooks)   BeginFrame, DrawWorld, DrawScreen, EndFrame (which swaps buffers).
 // Drawing moves nothing: the power-ups' pickup, the characters' rising and the notices' fades
-// run in the world's fixed step (world_step.h).
+// run in the world's fixed step (world_step.h). Fonts, textures and the display list come from
+// the view's record (view_state.h).
 #pragma once
-
 
 struct GameState;
 
 struct FrameHooks {
   void (*sky)() = nullptr;
-  void (*overlays)() = nullptr;
+  void (*overlays)(const GameState& gs) = nullptr;
 };
 
-void DrawWorld(GameState& gs, const FrameHooks& hooks);
-void DrawScreen(GameState& gs, const FrameHooks& hooks);
-void DrawFrame(GameState& gs, const FrameHooks& hooks);
+void DrawWorld(const GameState& gs, const FrameHooks& hooks);
+void DrawScreen(const GameState& gs, const FrameHooks& hooks);
+void DrawFrame(const GameState& gs, const FrameHooks& hooks);

@@ -9,6 +9,7 @@
 #include "engine/display.h"
 #include "platform/font.h"
 #include "view/draw_tile.h"
+#include "view/view_state.h"
 #include "world/game_state.h"
 
 namespace {
@@ -16,9 +17,9 @@ namespace {
 constexpr float kCell = 0.0625f;    // one cell of the 16x16 atlas
 constexpr float kHalf = 0.03125f;   // the bars' half cells
 
-void SpriteTexturing(const GameState& gs) {
+void SpriteTexturing() {
   glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, gs.spriteTexture);
+  glBindTexture(GL_TEXTURE_2D, TheView().spriteTexture);
 }
 
 // The panel: a full-width quad from y = 0 to `height`, each edge in its own colour.
@@ -104,7 +105,7 @@ int BarTiles(float value) {
   return n > 17.0f ? 17 : static_cast<int>(n);
 }
 
-void DrawHud(GameState& gs) {
+void DrawHud(const GameState& gs) {
   const float W = static_cast<float>(DisplaySettings.width);
   const float u = HudUnit(), q = 0.2f * u;
   const float panelHeight = 4.0f * u + 4.0f * q;
@@ -117,16 +118,16 @@ void DrawHud(GameState& gs) {
   PanelQuad(W, panelHeight, red, grey);
 
   // Gravestones scattered along the panel, fainter the higher their spot lies.
-  SpriteTexturing(gs);
+  SpriteTexturing();
   for (int i = 0; i < 32; ++i) {
-    const Vec2 spot = gs.hudSpots[i];
+    const Vec2 spot = TheView().hudSpots[i];
     const float a = 0.6f * spot.y + 0.2f;
     glColor4f(1.0f - a, 1.0f - a, 1.0f - a, a);
     DrawAtlasTile(spot.x * u, 0.0f, 4.8f * u, 0.0f, 0.75f, 0.25f);
   }
   glDisable(GL_TEXTURE_2D);
   PanelQuad(W, panelHeight, clearRed, grey);
-  SpriteTexturing(gs);
+  SpriteTexturing();
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 
   DrawAtlasTile(18.4f * u, 0.635f * u, 1.66f * u, 0.5f, 0.3125f, kCell);
@@ -155,12 +156,12 @@ void DrawHud(GameState& gs) {
 
   const Color4 white(1.0f, 1.0f, 1.0f, 1.0f);
   const float label = 0.056f * u;
-  PrintText(gs.titleFont, 0.891f * u, 0.458f * u, label, label, "Health", white);
-  PrintText(gs.titleFont, 40.2f * u, 0.458f * u, label, label, "Infection", white);
+  PrintText(TheView().titleFont, 0.891f * u, 0.458f * u, label, label, "Health", white);
+  PrintText(TheView().titleFont, 40.2f * u, 0.458f * u, label, label, "Infection", white);
   const float small = 0.04f * u;
   const std::string shells = std::to_string(gs.shells);
-  PrintText(gs.textFont, 20.0f * u, 1.72f * u, small, small, std::to_string(gs.grenades), white);
-  PrintText(gs.textFont, 27.4f * u - TextWidth(gs.textFont, shells) * small, 1.72f * u, small,
+  PrintText(TheView().textFont, 20.0f * u, 1.72f * u, small, small, std::to_string(gs.grenades), white);
+  PrintText(TheView().textFont, 27.4f * u - TextWidth(TheView().textFont, shells) * small, 1.72f * u, small,
             small, shells, white);
   glDisable(GL_TEXTURE_2D);
   glPopMatrix();

@@ -17,4 +17,4 @@ struct GameState;
 float HudUnit();
 float HudPanelTop();
 int BarTiles(float value);
-void DrawHud(GameState& gs);
+void DrawHud(const GameState& gs);

@@ -36,12 +36,12 @@ struct Actor {
   Vec2 pos;                    // foot point
   float depth = 0.0f;          // z of the sprite quad
   Vec2 vel;                    // units per second
-  Vec2 accel;                  // collected during a frame, cleared by the physics step
+  Vec2 accel;                  // collected during a step, cleared by the physics step
   std::uint8_t bouncy = 0;     // 1: reflect and damp at a collision; 0: stop that component
   float animPhase = 0.0f;
   std::uint8_t facing = 0;     // 1 right, 0 left; sprite variant; boss phase
   float speed = 0.0f;          // zombies: walking speed factor
-  float nextTurnAt = 0.0f;     // zombies: clock time of the next decision
+  float nextTurnAt = 0.0f;     // zombies: world time of the next decision
   float nextBiteAt = 0.0f;     // zombies
   float homeY = 0.0f;          // zombies: y at creation
   Vec2 lastPos;                // zombies: x at the previous behaviour step

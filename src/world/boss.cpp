@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/clock.h"
+#include "world/world_time.h"
 #include "engine/random.h"
 #include "world/actor.h"
 #include "world/effects.h"
@@ -25,8 +25,8 @@ void Throw(GameState& gs, const Actor& b) {
   // The side follows the rounded throwing phase, so the two streams alternate.
   const long long k = static_cast<long long>(std::nearbyint(static_cast<double>(b.animPhase)));
   const bool left = (k % 2) == 0;
-  const double vy = Rnd() * 1.0 - 0.5;  // drawn before the x velocity
-  const double vx = Rnd() * (left ? -0.77 : 0.77);
+  const double vy = Rnd(gs.random) * 1.0 - 0.5;  // drawn before the x velocity
+  const double vx = Rnd(gs.random) * (left ? -0.77 : 0.77);
   const float x = b.pos.x + (left ? -BOSS_MISSILE_OFFSET_X : BOSS_MISSILE_OFFSET_X);
   AddBossMissile(gs, x, b.pos.y + BOSS_MISSILE_OFFSET_Y, static_cast<float>(vx),
                  static_cast<float>(vy), left ? KIND_MISSILE_LEFT : KIND_MISSILE_RIGHT);
@@ -47,7 +47,7 @@ Actor* AddBossMissile(GameState& gs, float x, float y, float vx, float vy, std::
 int BossThink(GameState& gs, Actor& b) {
   if (!gs.bossFightActive) return 0;
   if (b.life == 0.0f) return 1;
-  const double now = Time(gs.clock);
+  const double now = WorldTime(gs);
   if (now > b.nextActionAt) {
     const int next = (b.facing + 1) % 4;
     const BossPhase& ph = BOSS_PHASES[next];
@@ -56,7 +56,7 @@ int BossThink(GameState& gs, Actor& b) {
     b.nextActionAt = static_cast<float>(now + ph.duration);
   }
   if (BOSS_PHASES[b.facing % 4].throws) {
-    b.animPhase = static_cast<float>(b.animPhase + Delta(gs.clock) * BOSS_THROW_PHASE_RATE);
+    b.animPhase = static_cast<float>(b.animPhase + WORLD_STEP * BOSS_THROW_PHASE_RATE);
     if (now > gs.bossNextMissileAt) {
       gs.bossNextMissileAt = static_cast<float>(now + 0.22 - gs.settings.difficulty * 0.03);
       Throw(gs, b);
@@ -66,17 +66,17 @@ int BossThink(GameState& gs, Actor& b) {
 }
 
 void KillBoss(GameState& gs, Actor& b) {
-  // Two weapons (or the pit) can finish the boss in the same frame; it dies once.
+  // Two weapons (or the pit) can finish the boss in the same step; it dies once.
   if (b.life == 0.0f) return;
   for (int i = 0; i < 10; ++i) {
-    const double ry = Rnd();
-    const double rx = Rnd();
+    const double ry = Rnd(gs.random);
+    const double rx = Rnd(gs.random);
     AddBloodBurst(gs, static_cast<float>(b.pos.x + rx * 0.3 - 0.15),
                   static_cast<float>(b.pos.y + ry * 0.3 + 0.05));
   }
   b.life = 0.0f;
   gs.bossDead = 1;
-  gs.inputLockUntil = static_cast<float>(Time(gs.clock) + 3.0);
+  gs.inputLockUntil = static_cast<float>(WorldTime(gs) + 3.0);
   gs.gameOver = 1;
 }
 

@@ -1,7 +1,7 @@
 // Vexil, the boss: its hopping rhythm, its two streams of missiles, and its death.
 //
 // Interface:
-//   BossThink(gs, b)                 one frame of the fight: the phase change and the throwing;
+//   BossThink(gs, b)                 one step of the fight:  the phase change and the throwing;
 //                                    nonzero once the boss is dead (ThinkBoss hands the bosses'
 //                                    walk to it). Before the fight the boss only falls.
 //   AddBossMissile(gs, x, y, vx, vy, kind)   a bouncing missile (kind 13 left, 14 right,

@@ -1,14 +1,13 @@
 // The camera's easing towards the player and its limits.
 #include "world/camera.h"
 
-#include "engine/clock.h"
+#include "world/world_time.h"
 #include "world/game_state.h"
 
 void UpdateCamera(GameState& gs) {
   Camera& c = gs.camera;
-  const double dt = Delta(gs.clock);
-  // Written as a product, the same as dividing by 0.35 / dt, and a frame without time (dt 0)
-  // leaves the camera where it is instead of dividing by zero.
+  const double dt = WORLD_STEP;
+  // Written as a product, the same as dividing by 0.35 / dt.
   const double k = dt / 0.35;
   c.x += (gs.player.pos.x - c.x) * k;
   c.y += (gs.player.pos.y - c.y) * k;

@@ -1,7 +1,7 @@
 // The camera that follows the player through a level.
 //
-// Interface: `UpdateCamera(gs)` runs once per frame before the drawing. It closes dt / 0.35 of
-// the camera's distance to the player (dt the game clock's Delta()), then clamps x to
+// Interface: `UpdateCamera(gs)` runs once per step, after the status step. It closes dt / 0.35
+// of the camera's distance to the player (dt the step's length, WORLD_STEP), then clamps x to
 // [limitLeft, limitRight] and y to [limitBottom, limitTop], the upper limit applied last, so
 // when a pair of limits crosses the camera sits on limitRight or limitTop.
 // `SetCameraOnPlayer(gs)` puts the camera on the player at once (start of a hunt, map jump).

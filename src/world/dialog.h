@@ -2,7 +2,7 @@
 // page action turns one page, at most one every 0.3 s.
 //
 // Interface:
-//   AdvanceDialog(gs)   once per frame, also while the world is frozen: opens the dialog
+//   AdvanceDialog(gs)   once per step, also while the world is frozen: opens the dialog
 //                       (`active`) when the player is within 0.2 of its x; while open, a fresh
 //                       press of the page action (space by default) after `nextAdvanceAt` turns
 //                       to the next line and holds both weapons and the next page back 0.3 s;

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/clock.h"
+#include "world/world_time.h"
 #include "engine/random.h"
 #include "world/actor.h"
 #include "world/entities.h"
@@ -12,18 +12,20 @@
 
 namespace {
 
-inline std::uint8_t Frame(int n) { return static_cast<std::uint8_t>(std::floor(Rnd() * n)); }
+inline std::uint8_t Frame(GameState& gs, int n) {
+  return static_cast<std::uint8_t>(std::floor(Rnd(gs.random) * n));
+}
 
 // A still effect: scattered around (x, y) by `spread` to the sides and `spread` upwards.
 void AddStillEffects(GameState& gs, float x, float y, float spread, std::uint8_t kind,
                      float life) {
   for (int i = 0; i < 10; ++i) {
     Actor* a = AddActor(gs.effects);
-    const double px = Rnd() * spread + x - spread / 2.0;
-    const double py = Rnd() * spread + y;
+    const double px = Rnd(gs.random) * spread + x - spread / 2.0;
+    const double py = Rnd(gs.random) * spread + y;
     a->pos = Vec2(static_cast<float>(px), static_cast<float>(py));
     a->kind = kind;
-    a->facing = Frame(3);
+    a->facing = Frame(gs, 3);
     a->life = life;
   }
 }
@@ -34,21 +36,21 @@ void AddBloodBurst(GameState& gs, float x, float y) {
   for (int i = 0; i < 5; ++i) {
     Actor* g = AddActor(gs.projectiles);
     g->pos = Vec2(x, y);
-    const double angle = Rnd() * 3.14159;
-    const double v = 0.8 * (Rnd() * 0.5 + 0.75);
+    const double angle = Rnd(gs.random) * 3.14159;
+    const double v = 0.8 * (Rnd(gs.random) * 0.5 + 0.75);
     g->vel = Vec2(static_cast<float>(std::cos(angle) * v), static_cast<float>(std::sin(angle) * v));
     g->bouncy = 1;
     g->kind = KIND_GIB;
-    g->facing = Frame(6);
+    g->facing = Frame(gs, 6);
     g->life = 1.0f;
   }
   for (int i = 0; i < 5; ++i) {
     Actor* m = AddActor(gs.effects);
-    const double px = Rnd() * 0.2 + x - 0.1;
-    const double py = Rnd() * 0.2 + y;
+    const double px = Rnd(gs.random) * 0.2 + x - 0.1;
+    const double py = Rnd(gs.random) * 0.2 + y;
     m->pos = Vec2(static_cast<float>(px), static_cast<float>(py));
     m->kind = KIND_BLOOD_SPLAT;
-    m->facing = Frame(3);
+    m->facing = Frame(gs, 3);
     m->life = 0.5f;
   }
 }
@@ -72,11 +74,11 @@ int GibRules(GameState& gs, Actor& a, ActorStep& step) {
   const double spin = a.kind == KIND_GIB ? -960.0 : -450.0;
   a.animPhase += static_cast<float>(dt * speed * Sign(step.newVel.x) * spin);
 
-  const double now = Time(gs.clock);
+  const double now = WorldTime(gs);
   if (a.life > 0.0f && a.kind == KIND_GIB && now > a.nextDripAt &&
       count(gs.projectiles) <= GIB_DRIP_LIMIT) {
     a.nextDripAt = static_cast<float>(now + 0.1);
-    int n = static_cast<int>(std::nearbyint(Rnd() * 88.0));
+    int n = static_cast<int>(std::nearbyint(Rnd(gs.random) * 88.0));
     if (n > 1) n = 0;  // a second drop one time in 88
     for (int i = 0; i <= n; ++i) {
       Actor* d = AddActor(gs.projectiles);
@@ -84,15 +86,15 @@ int GibRules(GameState& gs, Actor& a, ActorStep& step) {
       d->vel = step.newVel * 0.5f;
       d->bouncy = 1;
       d->kind = KIND_BLOOD_DROP;
-      d->facing = Frame(6);
+      d->facing = Frame(gs, 6);
       d->life = 0.3f;
     }
   }
   return a.life <= 0.0f ? 1 : 0;
 }
 
-int EffectRules(GameState& gs, Actor& a) {
+int EffectRules(GameState&, Actor& a) {
   const double rate = a.kind == KIND_SMOKE ? 5.0 : 0.5;
-  a.life -= static_cast<float>(Delta(gs.clock) * rate);
+  a.life -= static_cast<float>(WORLD_STEP * rate);
   return a.life < 0.0f ? 1 : 0;
 }

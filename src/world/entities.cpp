@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/clock.h"
+#include "world/world_time.h"
 #include "engine/random.h"
 #include "world/game_state.h"
 #include "world/line_map.h"
@@ -46,11 +46,11 @@ PowerUp* AddPowerUp(GameState& gs, float x, float y, std::uint8_t kind) {
 Actor* AddZombie(GameState& gs, float x, float y) {
   Actor* a = AddActor(gs.zombies);
   a->pos = Vec2(x, y);
-  a->kind = static_cast<std::uint8_t>(KIND_ZOMBIE_A + static_cast<int>(std::floor(Rnd() * 3.0)));
+  a->kind = static_cast<std::uint8_t>(KIND_ZOMBIE_A + static_cast<int>(std::floor(Rnd(gs.random) * 3.0)));
   a->life = 1.0f;
-  a->speed = static_cast<float>(Rnd() * 0.5 + 0.5);
+  a->speed = static_cast<float>(Rnd(gs.random) * 0.5 + 0.5);
   a->homeY = y;
-  a->activeFrom = static_cast<float>(Time(gs.clock));
+  a->activeFrom = static_cast<float>(WorldTime(gs));
   return a;
 }
 

@@ -7,7 +7,7 @@
 //   AddNpc(gs, x, y, kind)         a character (depth -0.07, life 0) in `npcs`.
 //   AddPowerUp(gs, x, y, kind)     a PowerUp (fade 1.0) in `powerUps`.
 //   AddZombie(gs, x, y)            a zombie in `zombies`: kind 4 + floor(rnd * 3), life 1.0,
-//                                  speed rnd * 0.5 + 0.5, homeY y, activeFrom Time(); the two
+//                                  speed rnd * 0.5 + 0.5, homeY y, activeFrom the world time; the two
 //                                  random draws in that order.
 //   FreeLevel(gs)                  frees the line map, clears npcs, bosses, zombies,
 //                                  projectiles, powerUps and effects (in that order) and drops

@@ -1,4 +1,4 @@
-// The game state's lifetime: the one process-wide record and its release.
+// The game state's release: the line map and the entity lists go with it.
 #include "world/game_state.h"
 
 #include "world/line_map.h"
@@ -6,9 +6,4 @@
 GameState::~GameState() {
   // The lists free their records through their nodes' release callbacks when they go.
   FreeLineMap(*this);
-}
-
-GameState& TheGameState() {
-  static GameState state;
-  return state;
 }

@@ -1,15 +1,19 @@
-// The state of a hunt: one record holding the clocks, the level geometry, the player, the
-// counters the HUD shows, the map jump, the camera, the dialog and the six entity lists.
+// The state of a hunt: one value holding everything the rules read and write: the level
+// geometry, the player, the counters the HUD shows, the map jump, the camera, the dialog, the six
+// entity lists, the step count, the world's own random source, the step's actions and the
+// requests the step leaves for the shell.
 //
 // Interface:
 //   GameState        every field of the hunt; gameplay code reads and writes it directly.
-//   TheGameState()   the process's one GameState, made on first use.
-//   LineSegment (line_map.h), Actor and PowerUp (actor.h), MapJump, Camera, Dialog.
-//   WorldSettings settings   what the app's menus decide (difficulty, sound), filled by the app.
-// The entity lists hold their records through nodes with empty names whose release callback
-// frees the record (entities.h), so a node leaving a list by removeIf or clear frees it.
-// A GameState is built with every field 0, the clocks running and the lists empty; it frees
-// its line map and lists when destroyed. It draws nothing and opens nothing.
+//   LineSegment (line_map.h), Actor and PowerUp (actor.h), MapJump, Camera, Dialog,
+//   WorldEvent (world_events.h).
+//   WorldSettings settings   what the app's menus decide (the difficulty), filled by the app.
+// A hunt starts from a fresh GameState (every field 0, the lists empty), so nothing of an earlier
+// hunt can reach into it. Time is the step count (world_time.h); nothing here reads a clock, a
+// global or a device. What only drawing needs (fonts, textures, display lists, the HUD's layout)
+// is the view's (view/view_state.h). The entity lists hold their records through nodes with empty
+// names whose release callback frees the record (entities.h), so a node leaving a list by
+// removeIf or clear frees it; a GameState frees its line map and lists when destroyed.
 #pragma once
 
 #include <cstdint>
@@ -17,19 +21,20 @@
 #include <vector>
 
 #include "data/named_list.h"
-#include "engine/clock.h"
-#include "engine/font_record.h"
+#include "engine/actions.h"
 #include "engine/math/vec.h"
+#include "engine/random.h"
 #include "world/actor.h"
 #include "world/line_map.h"
 #include "world/line_map_index.h"
+#include "world/world_events.h"
 #include "world/world_settings.h"
 #include "world/zombie_crowd.h"
 
 struct MapJump {
   std::string fileName;       // "" = the level has no map jump
   Vec2 pos;                   // where pressing jump leaves the level
-  std::uint8_t pending = 0;   // set by the player update, taken at the next one
+  std::uint8_t pending = 0;   // set by a jump at the door; the shell takes it after the step
 };
 
 struct Camera {
@@ -43,15 +48,17 @@ struct Dialog {
   std::int8_t lineCount = 0;        // 0 = no dialog
   std::vector<std::string> lines;   // "sprite,speaker,text"; at least lineCount entries
   std::uint8_t currentLine = 0;
-  float nextAdvanceAt = 0.0f;       // also holds both weapons back
+  float nextAdvanceAt = 0.0f;       // world time; also holds both weapons back
   std::uint8_t active = 0;          // the box is open and the world frozen
   std::uint8_t finished = 0;
 };
 
-constexpr int HUD_SPOT_COUNT = 33;
-
 struct GameState {
-  std::uint8_t huntReady = 0;
+  std::uint64_t steps = 0;      // fixed steps run in this hunt's world; WorldTime is made of it
+  RandomState random = SeededRandom(0);  // every draw of the rules; a hunt seeds it
+  ActionTable actions;          // this step's actions, given by WorldStep's caller
+  std::uint8_t heldOver[ACTION_COUNT] = {};  // held actions that count once let go (world_actions.h)
+  std::vector<WorldEvent> events;  // what this step asks of the shell (world_events.h)
   std::uint8_t leaveLevel = 0;
   float inputLockUntil = 0.0f;
   std::uint8_t paused = 0;
@@ -59,18 +66,9 @@ struct GameState {
   std::uint8_t pauseSelection = 0;
   std::uint8_t gameOver = 0;
   float gameOverFade = 0.0f;
-  GameClock clock;              // every Time() and Delta() of the world
-  GameClock stepClock;          // the world clock's source in fixed steps (world_step.h)
-  std::uint64_t steps = 0;      // fixed steps run in this hunt
   std::int32_t kills = 0;       // zombies the hunter's weapons killed in this hunt
   std::string mapFile;          // the map file of the level loaded last
-  FpsCounter fpsA, fpsB;
-  GameClock pacer;
-  std::int32_t frameDue = 0;
-  BitmapFont textFont;           // dialog and HUD text; loaded and freed by the app (GL)
-  BitmapFont titleFont;          // menus, overlays, HUD labels
-  std::int32_t backgroundModel = 0;  // mesh table slot
-  std::uint32_t backgroundList = 0;  // GL display list, made by the app
+  std::string backgroundFile;   // its background model, which only drawing needs
   LineSegment* segments = nullptr;
   std::int32_t segmentCount = 0;
   std::int32_t segmentCapacity = 0;
@@ -86,10 +84,7 @@ struct GameState {
   std::uint8_t headBumped = 0;
   MapJump mapJump;
   Camera camera;
-  Vec2 hudSpots[HUD_SPOT_COUNT];
   Dialog dialog;
-  std::uint32_t spriteTexture = 0;
-  std::uint32_t skyTexture = 0;
   std::uint8_t skyEnabled = 0;
   std::uint8_t pitIsDeadly = 0;
   NamedList projectiles, effects, zombies, npcs, powerUps, bosses;
@@ -103,8 +98,7 @@ struct GameState {
   float bossHealth = 0.0f;
   std::uint8_t bossDead = 0;
   float bossNextMissileAt = 0.0f;
-  float eatingVolume = 0.0f, kidsVolume = 0.0f;
-  std::int32_t eatingChannel = 0, kidsChannel = 0;
+  float eatingVolume = 0.0f, kidsVolume = 0.0f;  // the two loops' levels, 0..1
   WorldSettings settings;
 
   GameState() = default;
@@ -113,4 +107,3 @@ struct GameState {
   GameState& operator=(const GameState&) = delete;
 };
 
-GameState& TheGameState();

@@ -63,9 +63,9 @@ void FillZones(GameState& gs, eff_class& doc, const std::string& fileName,
     }
     for (std::int32_t i = 0; i < n; ++i) {
       // The y coordinate takes the first draw.
-      const double r1 = Rnd();
+      const double r1 = Rnd(gs.random);
       const double y = r1 * radius.y * 2.0 + centre.y - radius.y;
-      const double r2 = Rnd();
+      const double r2 = Rnd(gs.random);
       const double x = r2 * radius.x * 2.0 + centre.x - radius.x;
       AddZombie(gs, static_cast<float>(x), static_cast<float>(y));
     }
@@ -159,13 +159,13 @@ int LoadLevel(GameState& gs, const std::string& fileName) {
   SayWhatTheMapLacks(doc, fileName);
 
   int loaded = 1;
-  gs.backgroundModel = LoadMesh(lineMap);
-  loaded &= ModelLoaded(gs.backgroundModel, lineMap, "line map", fileName);
-  BuildLineMap(gs);
-  // The line-map mesh stays in the mesh table; only the background is drawn.
-  const std::string background = getString(doc, "background");
-  gs.backgroundModel = LoadMesh(background);
-  loaded &= ModelLoaded(gs.backgroundModel, background, "background", fileName);
+  const std::int32_t lines = LoadMesh(lineMap);
+  loaded &= ModelLoaded(lines, lineMap, "line map", fileName);
+  BuildLineMap(gs, lines);
+  // The background is only drawn: the world keeps its name, and the drawing finds the model in
+  // the mesh table, where it stays loaded under that name.
+  gs.backgroundFile = getString(doc, "background");
+  loaded &= ModelLoaded(LoadMesh(gs.backgroundFile), gs.backgroundFile, "background", fileName);
 
   gs.skyEnabled = IsYes(getString(doc, "mapParam:sky")) ? 1 : 0;
   gs.pitIsDeadly = IsYes(getString(doc, "mapParam:pit")) ? 1 : 0;

@@ -2,7 +2,7 @@
 //
 // Interface:
 //   LoadLevel(gs, fileName)   reads the map document and fills the line map, the background
-//                             mesh slot, the sky and pit switches, the player's start, the
+//                             model's name, the sky and pit switches, the player's start, the
 //                             camera limits, the characters, the boss, the zombies of every
 //                             zone, the dialog, the map jump and the power-ups, in that order
 //                             (which fixes the order of the lists and of the random draws).
@@ -11,8 +11,10 @@
 //                             models did not load, after one line on standard error naming the
 //                             file and the reason; a map with a group left open or without its
 //                             "player" or "camera" group loads as it is, with one line saying so.
-//                             The loader only appends: callers run FreeLevel
-//                             first, and reset health, lives, ammunition and the camera.
+//                             Both models stay in the mesh table (engine/mesh.h) under their
+//                             names. Zombies wake from the world's present time; every random
+//                             draw comes from the world's own source. The loader only appends:
+//                             callers start from a fresh world or run FreeLevel first.
 //   ReadXY(doc, key)          a "x,y" value: the text split at "," and each part read as a
 //                             number; a missing part reads 0.
 //   CharacterKind(name, previous)   9 for "SI_HOTCHICK", 11 for "SI_TRV", else `previous`.

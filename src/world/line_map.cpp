@@ -92,8 +92,8 @@ void BuildLineMapFromMesh(GameState& gs, const Mesh& mesh) {
   SortLineMap(gs);
 }
 
-void BuildLineMap(GameState& gs) {
-  const Mesh* mesh = GetMesh(gs.backgroundModel);
+void BuildLineMap(GameState& gs, std::int32_t meshSlot) {
+  const Mesh* mesh = GetMesh(meshSlot);
   if (mesh == nullptr) {
     SortLineMap(gs);
     return;

@@ -3,8 +3,8 @@
 // Interface (all on the GameState fields `segments`, `segmentCount`, `segmentCapacity`):
 //   AddSegment(gs, a, b)    stores the edge a-b unless it is a point or already stored (within
 //                           LINE_MAP_TOLERANCE); snaps nearly level edges, orders the end points.
-//   BuildLineMap(gs)        turns the triangle edges of mesh `backgroundModel` into segments,
-//                           then sorts them.
+//   BuildLineMap(gs, slot)  turns the triangle edges of the mesh in table slot `slot`
+//                           (engine/mesh.h) into segments, then sorts them.
 //   BuildLineMapFromMesh(gs, mesh)   the same from a given mesh record.
 //   SortLineMap(gs)         puts the horizontal segments in ascending height among the
 //                           positions they occupy; other segments stay where they are.
@@ -32,7 +32,7 @@ struct LineSegment {
 };
 
 void AddSegment(GameState& gs, Vec2 a, Vec2 b);
-void BuildLineMap(GameState& gs);
+void BuildLineMap(GameState& gs, std::int32_t meshSlot);
 void BuildLineMapFromMesh(GameState& gs, const Mesh& mesh);
 void SortLineMap(GameState& gs);
 void FreeLineMap(GameState& gs);

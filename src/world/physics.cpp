@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/clock.h"
+#include "world/world_time.h"
 #include "engine/random.h"
 #include "world/actor.h"
 #include "world/actor_rules.h"
@@ -53,7 +53,7 @@ inline bool WallSpans(const LineSegment& s, float curY) {
 
 // Damps or stops the velocity after a hit; `attempted` is the move as it was before this
 // hit's correction.
-void Bounce(const Actor& a, ActorStep& st, const LineSegment& s, const Vec2& attempted,
+void Bounce(RandomState& random, const Actor& a, ActorStep& st, const LineSegment& s, const Vec2& attempted,
             bool levelHit, bool floorHit) {
   const bool missile = IsMissileKind(a.kind);
   const float cosA = Dot(Normalized(Vec2(s.x1 - s.x0, s.y1 - s.y0)), Normalized(attempted));
@@ -62,7 +62,7 @@ void Bounce(const Actor& a, ActorStep& st, const LineSegment& s, const Vec2& att
     st.newVel = st.newVel * f;
     if (missile && floorHit) {
       // Missiles skid off at a random fraction of their speed, keeping their direction.
-      const double r = Rnd();
+      const double r = Rnd(random);
       st.newVel.x = static_cast<float>(r * Sign(st.newVel.x) * Length(st.newVel));
     }
   } else if (levelHit) {
@@ -97,7 +97,7 @@ struct Collision {
     st.hit = 1;
     levelDone = true;
     if (c == CEILING_CONTACT && isPlayer && top > 0) gs.headBumped = 1;
-    Bounce(a, st, s, attempted, true, floor);
+    Bounce(gs.random, a, st, s, attempted, true, floor);
   }
 
   void HitWall(const LineSegment& s) {
@@ -106,7 +106,7 @@ struct Collision {
     st.newVel.x = -st.newVel.x;
     st.hit = 1;
     wallDone = true;
-    Bounce(a, st, s, attempted, false, false);
+    Bounce(gs.random, a, st, s, attempted, false, false);
   }
 
   // Probe k against segment s, exactly as the plain loop states it.
@@ -196,7 +196,7 @@ int StepActorWith(GameState& gs, Actor& a, CollideFn collide) {
   if (IsEffectKind(a.kind)) a.accel.y = 0.0f;
 
   ActorStep st;
-  st.dt = Delta(gs.clock);
+  st.dt = WORLD_STEP;
   const double dt = st.dt;
   st.newVel = Vec2(a.vel.x + a.accel.x * dt / 2.0, a.vel.y + a.accel.y * dt / 2.0);
   st.newVel = Vec2(st.newVel.x - dt * st.newVel.x / DRAG_DIVISOR,

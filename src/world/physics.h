@@ -1,7 +1,7 @@
 // The actor physics step: gravity, drag, integration and collision with the line map.
 //
 // Interface:
-//   StepActor(gs, actor)  advances one actor by one frame (the clock's Delta()); returns
+//   StepActor(gs, actor)  advances one actor by one step (WORLD_STEP); returns
 //                         nonzero when the actor is to be removed from its list. The movement
 //                         part never removes; the kind rules (actor_rules.h) may.
 //   ActorStep             what one step works on between integration and the final store:
@@ -40,7 +40,7 @@ constexpr float ZOMBIE_FREEZE_DISTANCE = 3.0f;
 constexpr float GAME_OVER_FLOOR = -1.0f;
 
 struct ActorStep {
-  double dt = 0.0;      // the clock's Delta() for this frame
+  double dt = 0.0;      // the step's length, WORLD_STEP
   Vec2 newPos;
   Vec2 newVel;
   std::uint8_t hit = 0;  // the line map (or, for grenades, an actor) was touched

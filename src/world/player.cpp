@@ -1,46 +1,37 @@
-// The hunter's frame: keys, pause menu, map jump, walking, jumping, weapons, and the status step.
+// The hunter's step: actions, pause menu, map jump, walking, jumping, weapons, and the status step.
 #include "world/player.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/clock.h"
 #include "engine/actions.h"
-#include "engine/audio.h"
 #include "world/camera.h"
 #include "world/effects.h"
 #include "world/entities.h"
 #include "world/game_state.h"
 #include "world/level_loader.h"
 #include "world/weapons.h"
-#include "world/world_sounds.h"
+#include "world/world_actions.h"
+#include "world/world_events.h"
+#include "world/world_time.h"
 
 namespace {
 
-void TakeMapJump(GameState& gs, const PlayerHooks& hooks) {
-  // The loader overwrites the map jump's file name with the next level's: load from a copy.
-  const std::string fileName = gs.mapJump.fileName;
-  FreeLevel(gs);
-  LoadLevel(gs, fileName);
-  if (hooks.levelLoaded) hooks.levelLoaded(gs);
-  SetCameraOnPlayer(gs);
-  gs.respawnPoint = gs.player.pos;
-  // The time spent loading never reaches the world: its clock moves by whole steps only.
-  gs.controlLock = 1;
-}
-
 void WalkAndJump(GameState& gs) {
   Actor& p = gs.player;
-  const double now = Time(gs.clock);
-  const bool left = ActionDown(ACTION_WALK_LEFT) != 0, right = ActionDown(ACTION_WALK_RIGHT) != 0;
+  const double now = WorldTime(gs);
+  const bool left = ActionDown(gs, ACTION_WALK_LEFT) != 0;
+  const bool right = ActionDown(gs, ACTION_WALK_RIGHT) != 0;
   if (gs.controlLock == 0) {
-    if (p.vel.y == 0.0f && gs.headBumped == 0 && ActionDown(ACTION_JUMP)) {
+    if (p.vel.y == 0.0f && gs.headBumped == 0 && ActionDown(gs, ACTION_JUMP)) {
       p.vel.y = JUMP_VELOCITY;
       gs.jumpStartedAt = static_cast<float>(now);
       const MapJump& mj = gs.mapJump;
       if (std::fabs(p.pos.x - mj.pos.x) < MAP_JUMP_REACH &&
-          std::fabs(p.pos.y - mj.pos.y) < MAP_JUMP_REACH && !mj.fileName.empty())
-        gs.mapJump.pending = 1;  // the level changes at the start of the next frame
+          std::fabs(p.pos.y - mj.pos.y) < MAP_JUMP_REACH && !mj.fileName.empty()) {
+        gs.mapJump.pending = 1;  // the shell loads the next level before the next step
+        AskForMapJump(gs);
+      }
     }
     const bool airborne = p.vel.y != 0.0f || gs.headBumped != 0;
     if (now >= static_cast<double>(gs.jumpStartedAt) + AIR_CONTROL_AFTER && airborne) {
@@ -48,7 +39,7 @@ void WalkAndJump(GameState& gs) {
       if (left && p.vel.x > 0.0f) p.vel.x *= AIR_REVERSAL;
       if (right && p.vel.x < 0.0f) p.vel.x *= AIR_REVERSAL;
     } else {
-      const double dt = Delta(gs.clock);
+      const double dt = WORLD_STEP;
       auto animate = [&]() {
         if (p.vel.y == 0.0f)
           p.animPhase += static_cast<float>(dt * WALK_ANIM_RATE);
@@ -74,64 +65,72 @@ void WalkAndJump(GameState& gs) {
 
 }  // namespace
 
-void UpdateLoopSounds(GameState& gs) {
-  const int sfx = gs.settings.sfxVolume;
-  AudioSetVolume(gs.eatingChannel, LayerVolume(static_cast<double>(gs.eatingVolume) * sfx));
-  AudioSetVolume(gs.kidsChannel, LayerVolume(static_cast<double>(gs.kidsVolume) * sfx));
-  gs.eatingVolume -= static_cast<float>(Delta(gs.clock));
-  if (gs.eatingVolume < 0.0f) gs.eatingVolume = 0.0f;
-  if (gs.eatingVolume == 0.0f) AudioStop(gs.eatingChannel);
+int TakeMapJump(GameState& gs) {
+  // The loader overwrites the map jump's file name with the next level's: load from a copy.
+  const std::string fileName = gs.mapJump.fileName;
+  gs.mapJump.pending = 0;
+  FreeLevel(gs);
+  const int loaded = LoadLevel(gs, fileName);
+  SetCameraOnPlayer(gs);
+  gs.respawnPoint = gs.player.pos;
+  // The time spent loading never reaches the world: it moves by whole steps only.
+  gs.controlLock = 1;
+  return loaded;
 }
 
-void UpdatePlayer(GameState& gs, const PlayerHooks& hooks) {
-  const double now = Time(gs.clock);
-  const bool confirm = ActionDown(ACTION_CONFIRM) != 0;
+void UpdateLoopSounds(GameState& gs) {
+  SetLoopVolume(gs, LOOP_EATING, gs.eatingVolume);
+  SetLoopVolume(gs, LOOP_KIDS, gs.kidsVolume);
+  gs.eatingVolume -= static_cast<float>(WORLD_STEP);
+  if (gs.eatingVolume < 0.0f) gs.eatingVolume = 0.0f;
+  if (gs.eatingVolume == 0.0f) StopLoop(gs, LOOP_EATING);
+}
+
+void UpdatePlayer(GameState& gs) {
+  const double now = WorldTime(gs);
+  const bool confirm = ActionDown(gs, ACTION_CONFIRM) != 0;
 
   if (gs.gameOver) {
-    if (now > gs.inputLockUntil && (confirm || ActionDown(ACTION_BACK))) {
+    if (now > gs.inputLockUntil && (confirm || ActionDown(gs, ACTION_BACK))) {
       gs.inputLockUntil = static_cast<float>(now + KEY_DEBOUNCE);
       gs.leaveLevel = 1;
     }
     return;
   }
 
-  if (now > gs.inputLockUntil && ActionDown(ACTION_PAUSE)) {
+  if (now > gs.inputLockUntil && ActionDown(gs, ACTION_PAUSE)) {
     gs.inputLockUntil = static_cast<float>(now + KEY_DEBOUNCE);
     gs.paused = gs.paused ? 0 : 1;
   }
 
   if (gs.paused) {
     if (now > gs.inputLockUntil) {
-      const WorldSounds& sounds = TheWorldSounds();
       if (confirm) {
         gs.inputLockUntil = static_cast<float>(now + KEY_DEBOUNCE);
         if (gs.pauseSelection == 1) gs.leaveLevel = 1;
-        PlaySample(gs.settings, sounds.grenadeLauncher);
+        PlaySound(gs, SOUND_GRENADE_LAUNCHER);
         gs.paused = 0;
         gs.pauseSelection = 0;
       }
-      if (ActionDown(ACTION_MENU_UP) || ActionDown(ACTION_MENU_DOWN) ||
-          ActionDown(ACTION_MENU_LEFT) || ActionDown(ACTION_MENU_RIGHT)) {
+      if (ActionDown(gs, ACTION_MENU_UP) || ActionDown(gs, ACTION_MENU_DOWN) ||
+          ActionDown(gs, ACTION_MENU_LEFT) || ActionDown(gs, ACTION_MENU_RIGHT)) {
         gs.inputLockUntil = static_cast<float>(now + KEY_DEBOUNCE);
-        PlaySample(gs.settings, sounds.bounce);
+        PlaySound(gs, SOUND_BOUNCE);
         gs.pauseSelection = static_cast<std::uint8_t>(1 - gs.pauseSelection);
       }
     }
     return;
   }
 
-  if (gs.mapJump.pending) TakeMapJump(gs, hooks);
-  gs.mapJump.pending = 0;
-
   if (gs.dialog.active == 0) WalkAndJump(gs);
-  if (ActionDown(ACTION_FIRE)) FireShotgun(gs);
-  if (ActionDown(ACTION_GRENADE)) LaunchGrenade(gs);
+  if (ActionDown(gs, ACTION_FIRE)) FireShotgun(gs);
+  if (ActionDown(gs, ACTION_GRENADE)) LaunchGrenade(gs);
 }
 
 void UpdateStatus(GameState& gs) {
   if (gs.paused || gs.gameOver) return;
-  const double now = Time(gs.clock);
-  const double dt = Delta(gs.clock);
+  const double now = WorldTime(gs);
+  const double dt = WORLD_STEP;
   if (gs.infected) {
     gs.infectionPulse += static_cast<float>(dt * 6.0);
     const double rate = gs.settings.difficulty * 0.0015 + 0.002;

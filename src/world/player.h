@@ -1,29 +1,27 @@
-// The hunter: the actions of one step (pause menu, the end of the hunt, the map jump, walking,
-// jumping, both weapons), the two ambient loops, and the status step (infection, deadly falls,
-// lost lives, the end of the hunt).
+// The hunter: the actions of one step (pause menu, the end of the hunt, walking, jumping, both
+// weapons), the two ambient loops, the status step (infection, deadly falls, lost lives, the end
+// of the hunt), and taking a map jump.
 //
 // Interface:
-//   UpdateLoopSounds(gs)   the eating and kids loops at their volumes times the effects volume;
-//                          the eating loop fades 1.0 per second and is stopped once silent.
-//   UpdatePlayer(gs, hooks)  the rest of the player's frame, after the window check, the loop
-//                          sounds and the level music that the hunt does first: leaving after the
-//                          end of the hunt, the pause toggle and menu, a pending map jump, then
-//                          (dialog closed) walking and jumping, then FireShotgun / LaunchGrenade
-//                          while the fire / grenade actions are held.
+//   UpdateLoopSounds(gs)   asks for the eating and kids loops at their levels; the eating loop
+//                          fades 1.0 per second and is stopped once silent.
+//   UpdatePlayer(gs)       the player's step: leaving after the end of the hunt, the pause toggle
+//                          and menu, then (dialog closed) walking and jumping, then FireShotgun /
+//                          LaunchGrenade while the fire / grenade actions are held. A jump at the
+//                          door sets `mapJump.pending` and asks the shell for the next map.
 //   UpdateStatus(gs)       after the world update, unless paused or over: infection grows, a
 //                          deadly pit or a fall out of the world takes all health, full
 //                          infection or the last life lost ends the hunt, any other death puts
 //                          the hunter back at `respawnPoint` with half health.
-//   PlayerHooks            what a map jump needs from outside the world: `levelLoaded` records
-//                          the new background (a display list) and may be null.
-// Actions come from engine/actions.h, never keys; sounds from world_sounds.h.
+//   TakeMapJump(gs)        the shell's answer to a map jump, between two steps: the level is
+//                          freed, the next one loaded (LoadLevel's result is returned), the camera
+//                          and the respawn point put on the hunter, and his controls locked until
+//                          he lands.
+// Actions come from the step's table (world_actions.h), never keys; sounds leave as requests
+// (world_events.h).
 #pragma once
 
 struct GameState;
-
-struct PlayerHooks {
-  void (*levelLoaded)(GameState& gs) = nullptr;
-};
 
 constexpr double KEY_DEBOUNCE = 0.3;
 constexpr double END_KEYS_DELAY = 3.0;
@@ -40,5 +38,6 @@ constexpr float FATAL_DEPTH = -1.0f;
 constexpr float RESPAWN_HEALTH = 0.5f;
 
 void UpdateLoopSounds(GameState& gs);
-void UpdatePlayer(GameState& gs, const PlayerHooks& hooks);
+void UpdatePlayer(GameState& gs);
+int TakeMapJump(GameState& gs);
 void UpdateStatus(GameState& gs);

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/clock.h"
+#include "world/world_time.h"
 #include "world/actor.h"
 #include "world/game_state.h"
 #include "world/player.h"
@@ -55,7 +55,7 @@ int PowerUpStep(GameState& gs, PowerUp& p) {
     result |= POWERUP_PICKED;
   }
   if (p.taken == 1) {
-    const float dt = static_cast<float>(Delta(gs.clock));
+    const float dt = static_cast<float>(WORLD_STEP);
     p.pos.y += dt * 0.4f;
     p.fade -= dt;
     if (p.fade < 0.0f) result |= POWERUP_GONE;
@@ -66,13 +66,13 @@ int PowerUpStep(GameState& gs, PowerUp& p) {
 void UpdateNpc(GameState& gs, Actor& a) {
   if (a.kind != KIND_TRV || gs.dialog.finished == 0) return;
   if (a.pos.y < 10.0f) {
-    a.pos.y += static_cast<float>(Delta(gs.clock));
+    a.pos.y += static_cast<float>(WORLD_STEP);
     gs.bossFightActive = 1;
   }
 }
 
 void StepNoticeFades(GameState& gs) {
-  const float dt = static_cast<float>(Delta(gs.clock));
+  const float dt = static_cast<float>(WORLD_STEP);
   StepFade(gs.pauseFade, gs.paused, dt);
   if (gs.lifeLostFade != 0.0f) {
     gs.lifeLostFade -= dt * kLivesFadeRate;

@@ -1,13 +1,13 @@
-// The game rules that once ran inside the world's draw walk: power-ups, the rising character, fades.
+// Rules that run after the camera in each step: power-ups, the rising character, the fades.
 //
 // Interface:
-//   PowerUpStep(gs, p)   one frame of a power-up: pickup when the player stands within 0.04 of
+//   PowerUpStep(gs, p)   one step of a power-up: pickup when the player stands within 0.04 of
 //                        it (health only below full health, the needle only while infected,
 //                        shells and grenades always, adding the per-pickup amounts), then, once
 //                        taken, floating up 0.4 units and fading 1.0 per second. Returns the
-//                        bits POWERUP_PICKED (taken in this frame: the caller plays the pickup
+//                        bits POWERUP_PICKED (taken in this step: the caller plays the pickup
 //                        sound) and POWERUP_GONE (faded out: the caller removes it).
-//   UpdateNpc(gs, a)     a character's frame: the "SI_TRV" one (kind 11) rises one unit per
+//   UpdateNpc(gs, a)     a character's step: the "SI_TRV" one (kind 11) rises one unit per
 //                        second once the dialog is finished, until y reaches 10, and its rising
 //                        starts the boss fight.
 //   MapJumpInReach(gs)   the hunter stands where jumping takes the map jump: the level has one

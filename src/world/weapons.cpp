@@ -4,15 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/clock.h"
+#include "world/world_time.h"
 #include "engine/actions.h"
+#include "world/world_actions.h"
+#include "world/world_events.h"
 #include "world/actor.h"
 #include "world/boss.h"
 #include "world/effects.h"
 #include "world/entities.h"
 #include "world/game_state.h"
 #include "world/physics.h"
-#include "world/world_sounds.h"
 #include "world/zombie.h"
 #include "world/zombie_crowd.h"
 
@@ -58,7 +59,7 @@ void ForFirst(NamedList& list, std::uint64_t n, Fn&& fn) {
 
 void Explode(GameState& gs, const Vec2& at) {
   const double factor = 1.0 - std::min(std::fabs(at.x - gs.player.pos.x), 3.0f) / 3.0;
-  PlaySample(gs.settings, TheWorldSounds().grenade, static_cast<float>(factor));
+  PlaySound(gs, SOUND_GRENADE, static_cast<float>(factor));
   Blast(gs, gs.player, GRENADE_POWER, at.x, at.y);
   ForFirst(gs.zombies, count(gs.zombies),
            [&](Actor& z) { Blast(gs, z, GRENADE_POWER, at.x, at.y); });
@@ -75,11 +76,11 @@ void Explode(GameState& gs, const Vec2& at) {
 }  // namespace
 
 void FireShotgun(GameState& gs) {
-  const double now = Time(gs.clock);
+  const double now = WorldTime(gs);
   if (!MayFire(gs, now, gs.shotgunReadyAt, gs.shells)) return;
   gs.shotgunReadyAt = static_cast<float>(now + WEAPON_REPEAT);
   gs.shells -= 1;
-  PlaySample(gs.settings, TheWorldSounds().shotgun);
+  PlaySound(gs, SOUND_SHOTGUN);
 
   Actor& player = gs.player;
   const float facing = static_cast<float>(player.facing);
@@ -124,7 +125,7 @@ void FireShotgun(GameState& gs) {
     if (!gs.bossFightActive) return;  // the shot is spent on a boss that does not fight yet
     AddBloodBurst(gs, c.pos.x, player.pos.y + 0.1f);
     gs.bossHealth -= (3.0f - Difficulty(gs)) * 0.015f;
-    PlaySample(gs.settings, TheWorldSounds().zombieSnarl);
+    PlaySound(gs, SOUND_ZOMBIE_SNARL);
     if (gs.bossHealth < 0.0f) KillBoss(gs, c);
   } else {
     KillZombieByWeapon(gs, c);
@@ -132,10 +133,10 @@ void FireShotgun(GameState& gs) {
 }
 
 void LaunchGrenade(GameState& gs) {
-  const double now = Time(gs.clock);
+  const double now = WorldTime(gs);
   if (!MayFire(gs, now, gs.grenadeReadyAt, gs.grenades)) return;
   gs.grenades -= 1;
-  PlaySample(gs.settings, TheWorldSounds().grenadeLauncher);
+  PlaySound(gs, SOUND_GRENADE_LAUNCHER);
   gs.grenadeReadyAt = static_cast<float>(now + WEAPON_REPEAT);
 
   const Actor& player = gs.player;
@@ -145,8 +146,8 @@ void LaunchGrenade(GameState& gs) {
                 player.pos.y + 0.08f);
   const double s = (facing * 1.53 - 0.765) * 2.0;
   double a = (facing * 0.2164 - 0.1082) * 2.0;
-  if (ActionDown(ACTION_AIM_DOWN)) a = (facing * -0.752 + 0.376) * 2.0;
-  if (ActionDown(ACTION_AIM_UP)) a = (facing * 0.3 - 0.15) * 2.0;
+  if (ActionDown(gs, ACTION_AIM_DOWN)) a = (facing * -0.752 + 0.376) * 2.0;
+  if (ActionDown(gs, ACTION_AIM_UP)) a = (facing * 0.3 - 0.15) * 2.0;
   g->vel = Vec2(static_cast<float>(std::cos(a) * s + player.vel.x),
                 static_cast<float>(std::sin(a) * s + player.vel.y));
   g->bouncy = 1;
@@ -179,7 +180,7 @@ void Blast(GameState& gs, Actor& a, float power, float cx, float cy) {
     if (f > 0.9f && gs.bossFightActive) {
       AddBloodBurst(gs, a.pos.x, a.pos.y + 0.2f);
       gs.bossHealth -= (3.0f - Difficulty(gs)) * 0.03f;
-      PlaySample(gs.settings, TheWorldSounds().zombieSnarl2);
+      PlaySound(gs, SOUND_ZOMBIE_SNARL2);
       if (gs.bossHealth < 0.0f) KillBoss(gs, a);
     }
     return;  // the boss stands its ground
@@ -189,7 +190,7 @@ void Blast(GameState& gs, Actor& a, float power, float cx, float cy) {
 
 void GrenadeBounceSound(GameState& gs, Actor& g, const ActorStep& step) {
   if (step.hit && g.wasColliding == 0)
-    PlaySample(gs.settings, TheWorldSounds().bounce, std::min(Length(step.newVel), 1.0f));
+    PlaySound(gs, SOUND_BOUNCE, std::min(Length(step.newVel), 1.0f));
 }
 
 int GrenadeRules(GameState& gs, Actor& g, ActorStep& step) {

@@ -14,7 +14,7 @@
 //                          bounce sound on a new contact with the line map, louder the faster.
 //   GrenadeRules(gs, g, step)  inside StepActor after it: rebounding off an actor's head,
 //                          spin, the fuse and the explosion. Nonzero once it has exploded.
-// Samples come from TheWorldSounds() and play only when the settings allow sound.
+// Sounds leave the step as requests to the shell (world_events.h).
 #pragma once
 
 struct GameState;

@@ -1,4 +1,4 @@
-// The order in which one frame moves the world.
+// The order in which one step moves the world.
 #include "world/world_update.h"
 
 #include "world/actor_rules.h"
@@ -25,7 +25,7 @@ void UpdateWorldWith(GameState& gs, CollideFn collide) {
   StepActors(gs, gs.projectiles, collide);
   EndCrowd(gs);
   StepActors(gs, gs.zombies, collide);
-  // Velocities decided here are integrated in the next frame.
+  // Velocities decided here are integrated in the next step.
   ThinkZombies(gs);
   StepActors(gs, gs.effects, collide);
   StepActors(gs, gs.bosses, collide);

@@ -1,4 +1,4 @@
-// The world update of one frame: the physics walk over the player and the entity lists, with
+// The world update of one step: the physics walk over the player and the entity lists, with
 // the zombies' and the boss's thinking walks, in the game's fixed order.
 //
 // Interface:

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/clock.h"
+#include "world/world_time.h"
 #include "engine/random.h"
 #include "world/actor.h"
 #include "world/actor_rules.h"
@@ -12,7 +12,7 @@
 #include "world/entities.h"
 #include "world/game_state.h"
 #include "world/physics.h"
-#include "world/world_sounds.h"
+#include "world/world_events.h"
 #include "world/zombie_crowd.h"
 
 namespace {
@@ -24,11 +24,11 @@ inline float WalkSpeed(const Actor& z, double scale) {
                             scale);
 }
 
-void Wander(Actor& z, double now) {
+void Wander(GameState& gs, Actor& z, double now) {
   if (now > z.nextTurnAt) {
-    z.nextTurnAt = static_cast<float>(now + Rnd() * 5.0);
+    z.nextTurnAt = static_cast<float>(now + Rnd(gs.random) * 5.0);
     z.vel.y = 0.5f;  // a hop, whether standing or not
-    z.facing = static_cast<std::uint8_t>(std::floor(Rnd() * 2.0));
+    z.facing = static_cast<std::uint8_t>(std::floor(Rnd(gs.random) * 2.0));
   }
   z.vel.x = WalkSpeed(z, 0.02);
 }
@@ -39,8 +39,7 @@ void Bite(GameState& gs, Actor& z, double now) {
   gs.health -= ZOMBIE_BITE_DAMAGE;
   if (gs.health < 0.0f) gs.health = 0.0f;
   // The eating loop is started once per run of bites; the player update fades and stops it.
-  if (gs.eatingVolume == 0.0f)
-    gs.eatingChannel = PlaySample(gs.settings, TheWorldSounds().zombieEating);
+  if (gs.eatingVolume == 0.0f) StartLoop(gs, LOOP_EATING);
   gs.eatingVolume = 1.0f;
   for (int i = 0; i < 10; ++i) {
     if (count(gs.projectiles) < static_cast<std::uint64_t>(ZOMBIE_BLOOD_CAP)) AddBiteBlood(gs, z);
@@ -50,10 +49,10 @@ void Bite(GameState& gs, Actor& z, double now) {
 void Chase(GameState& gs, Actor& z, double now) {
   const Vec2 p = gs.player.pos;
   const double pace = 0.15 * (1.0 + gs.settings.difficulty / 7.0);
-  z.vel.x = WalkSpeed(z, pace);  // still this frame's old facing
+  z.vel.x = WalkSpeed(z, pace);  // still the old facing of the step before
   if (now > z.nextTurnAt) {
-    z.nextTurnAt = static_cast<float>(now + Rnd() * 0.5 + 0.2);
-    if (std::floor(Rnd() * 1.2) == 0.0 && z.vel.y == 0.0f) z.vel.y += 0.4f;
+    z.nextTurnAt = static_cast<float>(now + Rnd(gs.random) * 0.5 + 0.2);
+    if (std::floor(Rnd(gs.random) * 1.2) == 0.0 && z.vel.y == 0.0f) z.vel.y += 0.4f;
     // round((sign + 1) / 2) with ties to even: the same x counts as "to the left".
     z.facing = p.x > z.pos.x ? 1 : 0;
     if (z.pos.x == z.lastPos.x) {
@@ -106,40 +105,40 @@ void ThinkZombiesPlain(GameState& gs) { Think<false>(gs); }
 Actor* AddBiteBlood(GameState& gs, const Actor& z) {
   Actor* d = AddActor(gs.projectiles);
   d->pos = Vec2(z.pos.x, z.pos.y + 0.15f);
-  d->depth = static_cast<float>(Rnd() * 0.14 - 0.07);
-  const double vx = Rnd() * 0.6 - 0.3;
-  const double vy = Rnd() * 0.6;
+  d->depth = static_cast<float>(Rnd(gs.random) * 0.14 - 0.07);
+  const double vx = Rnd(gs.random) * 0.6 - 0.3;
+  const double vy = Rnd(gs.random) * 0.6;
   d->vel = Vec2(static_cast<float>(vx), static_cast<float>(vy));
-  d->animPhase = static_cast<float>(Rnd() * 360.0);
+  d->animPhase = static_cast<float>(Rnd(gs.random) * 360.0);
   d->bouncy = 1;
   d->kind = KIND_BLOOD_DROP;
-  d->facing = static_cast<std::uint8_t>(std::floor(Rnd() * 6.0));
+  d->facing = static_cast<std::uint8_t>(std::floor(Rnd(gs.random) * 6.0));
   d->life = 0.2f;
   return d;
 }
 
 int ZombieThink(GameState& gs, Actor& z) {
-  const double now = Time(gs.clock);
+  const double now = WorldTime(gs);
   const Vec2 p = gs.player.pos;
   const float away = std::fabs(z.pos.x - p.x);
   if (away > ZOMBIE_WAKE_RANGE || z.activeFrom > now) return 0;
 
   if (away >= ZOMBIE_CHASE_RANGE)
-    Wander(z, now);
+    Wander(gs, z, now);
   else
     Chase(gs, z, now);
 
-  z.animPhase = static_cast<float>(z.animPhase + Delta(gs.clock) * ZOMBIE_WALK_PHASE_RATE);
+  z.animPhase = static_cast<float>(z.animPhase + WORLD_STEP * ZOMBIE_WALK_PHASE_RATE);
 
   if (z.pos.y < -0.5f && gs.pitIsDeadly) {
     AddBloodBurst(gs, z.pos.x, z.pos.y);
     return 1;
   }
   if (z.pos.y < -1.0f) {
-    z.life = 0.0f;  // the physics step takes it next frame
+    z.life = 0.0f;  // the physics step takes it in the next step
     if (gs.gameOver && count(gs.zombies) < static_cast<std::uint64_t>(ZOMBIE_CAP)) {
       for (int i = 0; i < 2; ++i) {
-        const double side = std::floor(Rnd() * 2.0) * 1.6 - 0.8;
+        const double side = std::floor(Rnd(gs.random) * 2.0) * 1.6 - 0.8;
         AddZombie(gs, static_cast<float>(p.x + 2.0 * side), z.homeY);
       }
     }
@@ -155,10 +154,10 @@ void KillZombieByWeapon(GameState& gs, Actor& z) {
   AddBloodBurst(gs, z.pos.x, z.pos.y);
   z.life = 0.0f;
   gs.kills += 1;
-  if (std::floor(Rnd() * 2.0) == 0.0) {
+  if (std::floor(Rnd(gs.random) * 2.0) == 0.0) {
     const float px = gs.player.pos.x;
     const float away = px - z.pos.x;
-    const double x = px + ZOMBIE_REPLACE_OFFSET * Sign(away) + Rnd() * away;
+    const double x = px + ZOMBIE_REPLACE_OFFSET * Sign(away) + Rnd(gs.random) * away;
     AddZombie(gs, static_cast<float>(x), z.pos.y + 0.2f);
   }
 }

@@ -1,7 +1,7 @@
 // The zombies: their thinking, biting, crowding and deaths, and their rules inside the physics step.
 //
 // Interface:
-//   ZombieThink(gs, z)             one frame of a zombie's behaviour (waking, wandering,
+//   ZombieThink(gs, z)             one step of a zombie's behaviour (waking, wandering,
 //                                  chasing, jumping, biting, falling, crowding); nonzero when the
 //                                  zombie leaves `zombies` at once (a deadly pit). ThinkZombie
 //                                  (actor_rules.h) hands the zombies' walk to it.
@@ -19,7 +19,7 @@
 //   ZombieContact(gs, step)        the player's part of the physics step: slowed while touching
 //                                  a zombie, and `kidsVolume` from the nearest zombie.
 //   AddBiteBlood(gs, z)            one blood drop (kind 3) from a bite, in `projectiles`.
-// Tuning constants of the zombies are below; every time is the game clock's Time().
+// Tuning constants of the zombies are below; every time is the world time (world_time.h).
 #pragma once
 
 struct GameState;

@@ -1,7 +1,7 @@
 // The shared assets: loaded once, the nine samples with the two ambient loops started silent,
 // a game that runs silent (and says so once) without a sound device, and the shutdown.
 #include "app/assets.h"
-#include "world/world_sounds.h"
+#include "app/world_sounds.h"
 #include "app/menu_state.h"
 #include "app/title.h"
 #include "platform/sound.h"
@@ -90,24 +90,23 @@ TEST_F(AssetsTest, WithSoundTheSamplesLoadAndTheAmbientLoopsPlaySilentlyAndASeco
   EXPECT_EQ(MenuState.musicVolume, 200.0f);
   EXPECT_EQ(MenuState.sfxVolume, 100.0f);
   for (AudioSample WorldSounds::*h : kHandles) EXPECT_NE(TheWorldSounds().*h, 0);
-  const GameState& game = TheGameState();
-  for (int channel : {game.kidsChannel, game.eatingChannel}) {
+  for (int channel : {LoopChannel(LOOP_KIDS), LoopChannel(LOOP_EATING)}) {
     EXPECT_GT(channel, 1) << "a sample voice, not the music channel";
     EXPECT_EQ(FSOUND_IsPlaying(channel), 1);
     EXPECT_EQ(FSOUND_GetVolume(channel), 0);
   }
-  EXPECT_NE(game.kidsChannel, game.eatingChannel);
+  EXPECT_NE(LoopChannel(LOOP_KIDS), LoopChannel(LOOP_EATING));
 
   const uint32_t title = MenuState.titleTexture, tiles = MenuState.tilesTexture;
   const FSOUND_SAMPLE bounce = TheWorldSounds().bounce;
-  const int kids = game.kidsChannel;
+  const int kids = LoopChannel(LOOP_KIDS);
   WriteText("config.eff", "config_vars {\n\tdifficulty = \"easy\"\n}\n");
   LoadAssets();
   EXPECT_TRUE(SoundSettled(false)) << "a second call starts nothing";
   EXPECT_EQ(MenuState.titleTexture, title);
   EXPECT_EQ(MenuState.tilesTexture, tiles);
   EXPECT_EQ(TheWorldSounds().bounce, bounce);
-  EXPECT_EQ(game.kidsChannel, kids);
+  EXPECT_EQ(LoopChannel(LOOP_KIDS), kids);
   EXPECT_EQ(MenuState.difficulty, 2) << "the configuration is not read again";
 }
 
@@ -141,12 +140,12 @@ TEST_F(AssetsTest, ShutDownEmptiesEveryModelAndClosesSoundEvenWhileItStillOpens)
     StartWantedSound();  // as the title loop does once its first frame is up
     if (waitFirst) {
       AwaitSound();
-      ASSERT_EQ(FSOUND_IsPlaying(TheGameState().kidsChannel), 1);
+      ASSERT_EQ(FSOUND_IsPlaying(LoopChannel(LOOP_KIDS)), 1);
     }
     ShutDown();
     EXPECT_NE(TheWorldSounds().zombieKids, 0) << "the opening was waited for, not cut off";
     EXPECT_EQ(GetMesh(box)->faceCount, 0);
-    EXPECT_EQ(FSOUND_IsPlaying(TheGameState().kidsChannel), 0);
+    EXPECT_EQ(FSOUND_IsPlaying(LoopChannel(LOOP_KIDS)), 0);
   }
 }
 

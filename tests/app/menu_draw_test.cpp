@@ -7,6 +7,7 @@
 #include "engine/display.h"
 #include "platform/font.h"
 #include "platform/render.h"
+#include "view/view_state.h"
 #include "world/game_state.h"
 
 #include <GL/gl.h>
@@ -55,11 +56,11 @@ class MenuDrawTest : public ::testing::Test {
     atlas[15 * 16 + 1] = kYellow;  // (0.0625, 1): the controls screen's markers
     MenuState.tilesTexture = MakeTexture(16, 16, atlas);
     // The real menu font when the set-up step has placed it; the layout holds either way.
-    LoadFont(TheGameState().titleFont, std::string(GM_SOURCE_DIR) + "/data/fonts/BlackLetter.ttf", 24);
+    LoadFont(TheView().titleFont, std::string(GM_SOURCE_DIR) + "/data/fonts/BlackLetter.ttf", 24);
   }
   void TearDown() override {
     if (!opened_) return;
-    FreeFont(TheGameState().titleFont);
+    FreeFont(TheView().titleFont);
   }
   template <class Draw>
   void DrawFrame(Draw draw) {
@@ -88,7 +89,7 @@ TEST_F(MenuDrawTest, TitlePictureFillsItsBandUprightInEveryFrame) {
 
 TEST_F(MenuDrawTest, MarkersStandBesideTheSelectedItemOnly) {
   const char* items[] = {"Begin Hunting", "Controls", "Options", "Run Home to Mommy"};
-  const BitmapFont& font = TheGameState().titleFont;
+  const BitmapFont& font = TheView().titleFont;
   const float s = W * 0.609f / 640;
   const float m = 18.42f * s;
   for (int selected = 0; selected < 4; ++selected) {
@@ -119,7 +120,7 @@ int WhitePixels(int x0, int y0, int x1, int y1) {
 }
 
 TEST_F(MenuDrawTest, LoadingScreenShowsTheNoticeAndCountsItsFrames) {
-  if (TheGameState().titleFont.glyphCount == 0) GTEST_SKIP() << "needs data/fonts/BlackLetter.ttf";
+  if (TheView().titleFont.glyphCount == 0) GTEST_SKIP() << "needs data/fonts/BlackLetter.ttf";
   MenuState.screen = SCREEN_LOADING;
   MenuState.titleTexture = 0;  // plain white picture would hide white text: draw on black
   for (int frame = 1; frame <= 5; ++frame) {
@@ -128,7 +129,7 @@ TEST_F(MenuDrawTest, LoadingScreenShowsTheNoticeAndCountsItsFrames) {
     EndFrame();
   }
   DrawFrame([] { DrawLoadingScreen(); });
-  const int tw = TextWidth(TheGameState().titleFont, "Loading...");
+  const int tw = TextWidth(TheView().titleFont, "Loading...");
   EXPECT_GT(WhitePixels(W / 2 - tw / 2, H / 2 - 15, W / 2 + tw / 2, H / 2 + 15), 20);
   EXPECT_EQ(WhitePixels(0, 0, W / 2 - tw / 2 - 4, H), 0) << "nothing else";
   EndFrame();
@@ -142,11 +143,11 @@ TEST_F(MenuDrawTest, LoadingScreenShowsTheNoticeAndCountsItsFrames) {
 }
 
 TEST_F(MenuDrawTest, ControlsScreenListsTheKeysWithTheSelectedRowMarked) {
-  if (TheGameState().titleFont.glyphCount == 0) GTEST_SKIP() << "needs data/fonts/BlackLetter.ttf";
+  if (TheView().titleFont.glyphCount == 0) GTEST_SKIP() << "needs data/fonts/BlackLetter.ttf";
   MenuState.screen = SCREEN_CONTROLS;
   MenuState.selection[SCREEN_CONTROLS] = CONTROL_RETURN_ROW;
   DrawFrame([] { DrawControlsScreen(); });
-  const BitmapFont& font = TheGameState().titleFont;
+  const BitmapFont& font = TheView().titleFont;
   const float s = W * 0.42f / 640, top = H / 2 - 40.0f * s;
   const std::string back = "Return to Title Menu";
   const float w = TextWidth(font, back), h = TextHeight(font, back);
@@ -168,7 +169,7 @@ TEST_F(MenuDrawTest, ControlsScreenListsTheKeysWithTheSelectedRowMarked) {
 }
 
 TEST_F(MenuDrawTest, SkyCoversTheTopUprightAndTilesTakeOneAtlasCell) {
-  TheGameState().skyTexture = MakeTexture(1, 2, {kRed, kBlue});
+  TheView().skyTexture = MakeTexture(1, 2, {kRed, kBlue});
   DrawFrame([] { DrawSky(); });
   EXPECT_TRUE(Is(ReadPixel(5, 5), kBlue));
   EXPECT_TRUE(Is(ReadPixel(W - 5, 470), kRed));

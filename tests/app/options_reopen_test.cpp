@@ -13,7 +13,7 @@
 #include "platform/render.h"
 #include "engine/timer.h"
 #include "platform/window.h"
-#include "world/game_state.h"
+#include "view/view_state.h"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -94,7 +94,7 @@ class ReopenTest : public ::testing::Test {
     // The next test finds the test window as it was.
     ApplyDisplayChoice(TestWindow());
     ReopenDisplay(TestWindow());
-    GameState& gs = TheGameState();
+    ViewState& gs = TheView();
     FreeFont(gs.titleFont);
     FreeFont(gs.textFont);
     gs.huntReady = 0;
@@ -114,7 +114,7 @@ class ReopenTest : public ::testing::Test {
   }
   // What the new context must hold, and what the old one's names must no longer claim.
   void ExpectContextRemade() {
-    GameState& gs = TheGameState();
+    ViewState& gs = TheView();
     EXPECT_TRUE(glIsTexture(MenuState.titleTexture));
     EXPECT_TRUE(glIsTexture(MenuState.tilesTexture));
     EXPECT_EQ(gs.spriteTexture, MenuState.tilesTexture);
@@ -136,7 +136,7 @@ class ReopenTest : public ::testing::Test {
 
 TEST_F(ReopenTest, BitDepthIsSavedAndTheWindowReopensWithEverythingItDraws) {
   if (access("data/fonts/BlackLetter.ttf", R_OK) != 0) GTEST_SKIP() << "needs the game's fonts";
-  GameState& gs = TheGameState();
+  ViewState& gs = TheView();
   gs.huntReady = 1;  // a hunt has made its text font
   LoadFont(gs.textFont, "data/fonts/Vera.ttf", 14);
   gs.skyTexture = 7;

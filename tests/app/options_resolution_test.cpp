@@ -9,6 +9,7 @@
 #include "engine/input.h"
 #include "platform/render.h"
 #include "engine/timer.h"
+#include "view/view_state.h"
 #include "world/game_state.h"
 
 #define GLFW_INCLUDE_NONE
@@ -96,7 +97,7 @@ class ResolutionScreenTest : public ::testing::Test {
     InitMenuState();
     MenuState.screen = SCREEN_RESOLUTION;
     UseKeyTable(&keys_);
-    LoadFont(TheGameState().titleFont, std::string(GM_SOURCE_DIR) + "/data/fonts/BlackLetter.ttf", 24);
+    LoadFont(TheView().titleFont, std::string(GM_SOURCE_DIR) + "/data/fonts/BlackLetter.ttf", 24);
     // An atlas whose cell at (0.5, 0.3125) is green: the resolution markers.
     std::vector<uint32_t> atlas(16 * 16, 0);
     atlas[4 * 16 + 8] = 0xff00ff00;
@@ -115,7 +116,7 @@ class ResolutionScreenTest : public ::testing::Test {
     UseKeyTable(nullptr);
     gm_test::RemoveFakeTimer();
     glDeleteTextures(1, &MenuState.tilesTexture);
-    FreeFont(TheGameState().titleFont);
+    FreeFont(TheView().titleFont);
     DisplaySettings = saved_;
     folder_.reset();
   }
@@ -152,7 +153,7 @@ class ResolutionScreenTest : public ::testing::Test {
 };
 
 TEST_F(ResolutionScreenTest, EntriesFillColumnsTopToBottomWithMarkersOnTheHighlightedOne) {
-  const BitmapFont& font = TheGameState().titleFont;
+  const BitmapFont& font = TheView().titleFont;
   if (font.glyphCount == 0) GTEST_SKIP() << "needs data/fonts/BlackLetter.ttf";
   const float s = W * 0.43f / 640;
   float widest = 0;

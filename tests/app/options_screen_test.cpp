@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "platform/render.h"
 #include "engine/timer.h"
+#include "view/view_state.h"
 #include "world/game_state.h"
 
 #define GLFW_INCLUDE_NONE
@@ -55,14 +56,14 @@ class OptionsScreenTest : public ::testing::Test {
     ReadConfig();
     MenuState.screen = SCREEN_OPTIONS;
     UseKeyTable(&keys_);
-    LoadFont(TheGameState().titleFont, std::string(GM_SOURCE_DIR) + "/data/fonts/BlackLetter.ttf", 24);
+    LoadFont(TheView().titleFont, std::string(GM_SOURCE_DIR) + "/data/fonts/BlackLetter.ttf", 24);
     Idle();
   }
   void TearDown() override {
     if (!opened_) return;
     UseKeyTable(nullptr);
     gm_test::RemoveFakeTimer();
-    FreeFont(TheGameState().titleFont);
+    FreeFont(TheView().titleFont);
     folder_.reset();
   }
   void Frame() {
@@ -203,7 +204,7 @@ std::vector<unsigned char> Drawn(Draw draw) {
 }
 
 TEST_F(OptionsScreenTest, LabelsLeftValuesRightTheWayBackCentredAndMarkersOnTheSelectedRow) {
-  const BitmapFont& font = TheGameState().titleFont;
+  const BitmapFont& font = TheView().titleFont;
   if (font.glyphCount == 0) GTEST_SKIP() << "needs data/fonts/BlackLetter.ttf";
   // An atlas whose third cell of the top row is green.
   std::vector<uint32_t> atlas(16 * 16, 0);

@@ -1,13 +1,13 @@
 // The hunt's notices read back from a real window: which texts each game state shows, where and
 // how opaque, the pause markers beside the selected item, and the fades from frame to frame.
 #include "app/overlay_notices.h"
-#include "engine/clock.h"
 #include "engine/display.h"
 #include "platform/font.h"
 #include "platform/render.h"
-#include "engine/timer.h"
 #include "world/step_rules.h"
+#include "view/view_state.h"
 #include "world/game_state.h"
+#include "world/world_time.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -17,15 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "fake_timer.h"
 #include "menu_window.h"
 
 namespace {
 
 constexpr int W = MENU_WINDOW_WIDTH, H = MENU_WINDOW_HEIGHT;
-constexpr double kStep = 1.0 / 32;  // one fake frame, exact in binary
+constexpr double kStep = 1.0 / 32;  // four world steps
 
-using gm_test::FakeTime;
 
 // A whole frame's colours, bottom row first.
 std::vector<unsigned char> Grab() {
@@ -56,7 +54,7 @@ struct Text {
 
 // Draws the texts straight from the layout rule (x centred on W/2, y centred on H/2 + dy).
 void DrawExpected(const std::vector<Text>& texts) {
-  const BitmapFont& font = TheGameState().titleFont;
+  const BitmapFont& font = TheView().titleFont;
   for (const Text& t : texts) {
     const float x = W / 2.0f - TextWidth(font, t.text) * t.scale / 2;
     const float y = H / 2.0f - TextHeight(font, t.text) * t.scale / 2 + t.dy;
@@ -70,9 +68,9 @@ class OverlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!OpenMenuWindow()) GTEST_SKIP() << "needs a display";
-    GameState& gs = TheGameState();
-    LoadFont(gs.titleFont, std::string(GM_SOURCE_DIR) + "/data/fonts/BlackLetter.ttf", 24);
-    if (gs.titleFont.glyphCount == 0) GTEST_SKIP() << "needs data/fonts/BlackLetter.ttf";
+    ViewState& view = TheView();
+    LoadFont(view.titleFont, std::string(GM_SOURCE_DIR) + "/data/fonts/BlackLetter.ttf", 24);
+    if (view.titleFont.glyphCount == 0) GTEST_SKIP() << "needs data/fonts/BlackLetter.ttf";
     opened_ = true;
     // An atlas whose third cell of the top row is green: the pause markers.
     std::vector<uint32_t> atlas(16 * 16, 0);
@@ -83,21 +81,17 @@ class OverlayTest : public ::testing::Test {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, atlas.data());
-    gs.spriteTexture = atlas_;
-    Quiet(gs);
-    gm_test::InstallFakeTimer(100.0);
-    NextFrame();
-    Delta(gs.clock);  // the switch to the fake timer is not a frame of play
+    view.spriteTexture = atlas_;
+    Quiet(world_);
   }
   void TearDown() override {
     if (!opened_) return;
-    gm_test::RemoveFakeTimer();
-    GameState& gs = TheGameState();
-    Quiet(gs);
-    gs.spriteTexture = 0;
+    ViewState& view = TheView();
+    view.spriteTexture = 0;
     glDeleteTextures(1, &atlas_);
-    FreeFont(gs.titleFont);
+    FreeFont(view.titleFont);
   }
+  GameState& World() { return world_; }
   // Nothing for any notice to show.
   static void Quiet(GameState& gs) {
     gs.paused = 0;
@@ -111,20 +105,16 @@ class OverlayTest : public ::testing::Test {
     gs.lifeLostFade = 0.0f;
     gs.mapJump.pending = 0;
   }
-  // One world step's fades, the fake timer moved on by `step` first.
-  void Fade(double step = kStep) {
-    FakeTime() += step;
-    NextFrame();
-    StepNoticeFades(TheGameState());
+  // The fades of `seconds` of world steps.
+  void Fade(double seconds = kStep) {
+    for (long i = std::lround(seconds / WORLD_STEP); i > 0; --i) StepNoticeFades(world_);
   }
-  // One frame of the notices on black, the fake timer moved on by `step` first.
-  std::vector<unsigned char> Notices(double step = kStep) {
-    FakeTime() += step;
-    NextFrame();
+  // One frame of the notices on black; drawing moves nothing.
+  std::vector<unsigned char> Notices() {
     glClearColor(0, 0, 0, 1);
     BeginFrame();
     Begin2D();
-    DrawHuntNotices(TheGameState());
+    DrawHuntNotices(world_);
     End2D();
     std::vector<unsigned char> px = Grab();
     EndFrame();
@@ -142,6 +132,7 @@ class OverlayTest : public ::testing::Test {
   }
   bool opened_ = false;
   uint32_t atlas_ = 0;
+  GameState world_;
 };
 
 TEST_F(OverlayTest, EachStateShowsItsTextsAndNoOthers) {
@@ -170,8 +161,8 @@ TEST_F(OverlayTest, EachStateShowsItsTextsAndNoOthers) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Quiet(TheGameState());
-    c.set(TheGameState());
+    Quiet(World());
+    c.set(World());
     const std::vector<unsigned char> shown = Notices();
     EXPECT_EQ(Differing(shown, Expected(c.texts)), 0);
     if (!c.texts.empty()) {
@@ -182,29 +173,30 @@ TEST_F(OverlayTest, EachStateShowsItsTextsAndNoOthers) {
 
 TEST_F(OverlayTest, LivesNoticeShowsTheOpacityItsFadeStandsAtAndCountsDownWithoutText) {
   const float s = W / 640.0f;
-  GameState& gs = TheGameState();
+  GameState& gs = World();
   gs.lives = 2;
   gs.lifeLostFade = 1.0f;
-  // Half a second per step makes the fade's step plain in the pixels; drawing moves nothing.
+  // Half a second of steps makes the fade plain in the pixels; drawing moves nothing.
   Fade(0.5);
-  EXPECT_FLOAT_EQ(gs.lifeLostFade, 0.85f);
-  std::vector<unsigned char> shown = Notices(0.0);
-  EXPECT_EQ(Differing(shown, Expected({{"2 Lives Remaining", s, 0, 0.85f}})), 0);
-  EXPECT_FLOAT_EQ(gs.lifeLostFade, 0.85f);
+  EXPECT_NEAR(gs.lifeLostFade, 0.85f, 1e-5);
+  const float half = gs.lifeLostFade;
+  std::vector<unsigned char> shown = Notices();
+  EXPECT_EQ(Differing(shown, Expected({{"2 Lives Remaining", s, 0, half}})), 0);
+  EXPECT_EQ(gs.lifeLostFade, half);
   Fade(0.5);
-  shown = Notices(0.0);
-  EXPECT_FLOAT_EQ(gs.lifeLostFade, 0.7f);
+  shown = Notices();
+  EXPECT_NEAR(gs.lifeLostFade, 0.7f, 1e-5);
   EXPECT_EQ(Differing(shown, Expected({{"2 Lives Remaining", s, 0, gs.lifeLostFade}})), 0);
   // Without text the fade still runs out, and stops at 0.
   gs.lives = 0;
   for (int i = 0; i < 6; ++i) Fade(0.5);
   EXPECT_EQ(gs.lifeLostFade, 0.0f);
-  EXPECT_EQ(Lit(Notices(0.5)), 0);
+  EXPECT_EQ(Lit(Notices()), 0);
 }
 
 TEST_F(OverlayTest, FadesFollowTheirFlagsFromWhereverTheyStand) {
-  GameState& gs = TheGameState();
-  // (flag per frame) -> the fade after that frame, 3.86 per second at 1/32 s per frame.
+  GameState& gs = World();
+  // (flag per 1/32 s) -> the fade after it, 3.86 per second.
   const int flags[] = {1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   double pause = 0.0, over = 0.0;
   for (size_t f = 0; f < sizeof flags / sizeof flags[0]; ++f) {
@@ -223,17 +215,15 @@ TEST_F(OverlayTest, FadesFollowTheirFlagsFromWhereverTheyStand) {
 
 TEST_F(OverlayTest, PauseMenuShowsItsItemsAndMarksTheSelectedOne) {
   const float s = W / 640.0f, s2 = s * 0.48f;
-  const BitmapFont& font = TheGameState().titleFont;
+  const BitmapFont& font = TheView().titleFont;
   const char* items[] = {"Return to The Hunt", "Run Away"};
   for (int selected = 0; selected < 2; ++selected) {
     SCOPED_TRACE(selected);
-    GameState& gs = TheGameState();
+    GameState& gs = World();
     Quiet(gs);
     gs.paused = 1;
     gs.pauseFade = 1.0f;
     gs.pauseSelection = static_cast<uint8_t>(selected);
-    FakeTime() += kStep;
-    NextFrame();
     BeginFrame();
     Begin2D();
     DrawPauseMenu(gs);
@@ -253,7 +243,7 @@ TEST_F(OverlayTest, PauseMenuShowsItsItemsAndMarksTheSelectedOne) {
     EndFrame();
   }
   // The texts themselves, with the markers' cell made transparent.
-  GameState& gs = TheGameState();
+  GameState& gs = World();
   const std::vector<uint32_t> clear(16 * 16, 0);
   glBindTexture(GL_TEXTURE_2D, atlas_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
@@ -266,12 +256,12 @@ TEST_F(OverlayTest, PauseMenuShowsItsItemsAndMarksTheSelectedOne) {
 }
 
 TEST_F(OverlayTest, HalfFadedPauseMenuDrawsItsMarkersAtTheMenusOpacity) {
-  GameState& gs = TheGameState();
+  GameState& gs = World();
   gs.paused = 0;  // fading out, but drawing only shows where the fade stands
   gs.pauseFade = 0.5f;
   gs.pauseSelection = 1;
   const float s2 = W / 640.0f * 0.48f;
-  const BitmapFont& font = TheGameState().titleFont;
+  const BitmapFont& font = TheView().titleFont;
   const float w = TextWidth(font, "Run Away"), h = TextHeight(font, "Run Away"), m = 26.97f * s2;
   glClearColor(0, 0, 0, 1);
   BeginFrame();

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "data/eff_class.h"
-#include "engine/clock.h"
 #include "engine/mesh.h"
 #include "engine/random.h"
 #include "engine/timer.h"
@@ -30,10 +29,8 @@
 
 namespace {
 
-using gm_test::FakeTime;
-
-// A power of two, so clock times stay exact; about the game's frame rate.
-constexpr double kStep = 1.0 / 64.0;
+// The world's step: every move below counts in steps of it.
+constexpr double kStep = WORLD_STEP;
 
 // The hunter's controls (walking, jumping, air control), as the player update applies them.
 constexpr float kWalkAccel = 0.226f;
@@ -43,14 +40,14 @@ constexpr double kAirControlAfter = 0.26;
 
 struct Move {
   int dir;         // -1 left, +1 right
-  int runUp;       // frames of walking before the jump
+  int runUp;       // steps of walking before the jump
   bool jump;       // false: walk off the edge
-  int holdFrames;  // frames the arrow stays held after the start (large: all the way)
+  int holdFrames;  // steps the arrow stays held after the start (large: all the way)
 };
 
 const Move kMoves[] = {
-    {-1, 0, true, 1000}, {1, 0, true, 1000}, {-1, 12, true, 1000}, {1, 12, true, 1000},
-    {-1, 0, true, 10},   {1, 0, true, 10},   {-1, 0, false, 1000}, {1, 0, false, 1000},
+    {-1, 0, true, 2000}, {1, 0, true, 2000}, {-1, 24, true, 2000}, {1, 24, true, 2000},
+    {-1, 0, true, 20},   {1, 0, true, 20},   {-1, 0, false, 2000}, {1, 0, false, 2000},
 };
 
 class RouteTest : public gm_test::ShippedMapsTest {
@@ -58,9 +55,7 @@ class RouteTest : public gm_test::ShippedMapsTest {
   void SetUp() override { SetUpShippedMaps(3); }
 
   void Load(const std::string& map) {
-    gs_ = std::make_unique<GameState>();
-    Advance(1.0);  // the clock gives steps once it has run for half a second
-    Advance(kStep);
+    MakeWorld();
     LoadLevel(*gs_, map);
     clear(gs_->zombies);  // the geometry alone decides the routes
     clear(gs_->bosses);
@@ -95,7 +90,7 @@ class RouteTest : public gm_test::ShippedMapsTest {
     p.accel = Vec2(0, 0);
     gs_->headBumped = 0;
     gs_->controlLock = 0;
-    for (int frame = 0; frame < 32; ++frame) {
+    for (int frame = 0; frame < 64; ++frame) {
       Advance(kStep);
       StepActor(*gs_, p);
     }
@@ -103,9 +98,9 @@ class RouteTest : public gm_test::ShippedMapsTest {
     double jumpedAt = -100.0;
     bool airborne = false;
     const float deadly = gs_->pitIsDeadly ? -0.5f : -1.0f;
-    for (int frame = 0; frame < 4 * 64; ++frame) {
+    for (int frame = 0; frame < 4 * 128; ++frame) {
       Advance(kStep);
-      const double now = Time(gs_->clock);
+      const double now = WorldTime(*gs_);
       const bool held = frame < m.runUp + m.holdFrames;
       if (m.jump && frame == m.runUp && p.vel.y == 0 && !gs_->headBumped) {
         p.vel.y = kJumpVelocity;
@@ -266,12 +261,12 @@ TEST_F(RouteTest, EveryLedgeCanBeWalkedOff) {
         p.accel = Vec2(0, 0);
         gs_->headBumped = 0;
         gs_->controlLock = 0;
-        for (int frame = 0; frame < 32; ++frame) {
+        for (int frame = 0; frame < 64; ++frame) {
           Advance(kStep);
           StepActor(*gs_, p);
         }
         bool left = false;
-        for (int frame = 0; frame < 128 && !left; ++frame) {
+        for (int frame = 0; frame < 256 && !left; ++frame) {
           Advance(kStep);
           p.vel.x = std::fmax(-kWalkLimit, std::fmin(kWalkLimit, p.vel.x + dir * kWalkAccel));
           StepActor(*gs_, p);
@@ -319,7 +314,7 @@ TEST_F(RouteTest, GrenadesNeverPassThroughAWall) {
             g.vel = Vec2(std::cos(th.angle) * th.speed * dir, std::sin(th.angle) * th.speed);
             ++thrown;
             bool reported = false;
-            for (int frame = 0; frame < 120 && g.pos.y > lowest && !reported; ++frame) {
+            for (int frame = 0; frame < 240 && g.pos.y > lowest && !reported; ++frame) {
               Advance(kStep);
               StepActor(*gs_, g);
               if (InRock(g.pos) != openParity) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/hunt_loop.h"
-#include "engine/clock.h"
+#include "hunt/hunt.h"
 #include "engine/mesh.h"
 #include "platform/render.h"
 #include "gl_window.h"
@@ -21,7 +21,8 @@
 #include "view/draw_hud.h"
 #include "world/entities.h"
 #include "world/game_state.h"
-#include "world/level_loader.h"
+#include "view/view_state.h"
+#include "world/world_time.h"
 
 namespace {
 
@@ -102,15 +103,20 @@ class HuntFrame : public ::testing::Test {
     Write("map.eff", map);
 
     CreateMeshTable();
-    gs_ = std::make_unique<GameState>();
-    LoadLevel(*gs_, dir_ + "/map.eff");
+    HuntStart start;
+    start.difficulty = 1;
+    start.map = dir_ + "/map.eff";
+    Hunt hunt;
+    BeginHunt(hunt, start, nullptr, nullptr);
+    gs_ = std::move(hunt.world);
     atlas_ = MakeAtlas();
-    gs_->spriteTexture = atlas_;
+    TheView().spriteTexture = atlas_;
     CompileBackground(*gs_);
-    StartHunt(*gs_, 1);
   }
   void TearDown() override {
-    if (gs_ && gs_->backgroundList) glDeleteLists(gs_->backgroundList, 1);
+    ViewState& view = TheView();
+    if (view.backgroundList) glDeleteLists(view.backgroundList, 1);
+    view.backgroundList = 0;
     if (atlas_) glDeleteTextures(1, &atlas_);
     gs_.reset();
     CreateMeshTable();
@@ -236,7 +242,7 @@ TEST_F(HuntFrame, ExplosionGlowAndSleepingZombies) {
   Actor* zombie = AddActor(gs_->zombies);
   zombie->kind = KIND_ZOMBIE_A;
   zombie->pos = Vec2(0.3, 0.0);
-  zombie->activeFrom = static_cast<float>(Time(gs_->clock) + 100.0);
+  zombie->activeFrom = static_cast<float>(WorldTime(*gs_) + 100.0);
   Draw();
   EXPECT_COLOUR(At(419, 207), 34, 19, 0, 3);
   EXPECT_COLOUR(At(419 + 120, 207), 0, 0, 0, 0);  // beyond the rim
@@ -255,7 +261,7 @@ TEST_F(HuntFrame, ExplosionGlowAndSleepingZombies) {
 TEST_F(HuntFrame, DoorGlowsWhileTheHunterStandsWithinReach) {
   glDeleteTextures(1, &atlas_);
   atlas_ = MakeAtlas(true);
-  gs_->spriteTexture = atlas_;
+  TheView().spriteTexture = atlas_;
   struct Case {
     const char* what;
     float doorX;

@@ -14,9 +14,8 @@
 #include "engine/mesh.h"
 #include "fake_timer.h"
 #include "gl_window.h"
-#include "world/entities.h"
+#include "hunt/hunt.h"
 #include "world/game_state.h"
-#include "world/level_loader.h"
 #include "world/world_step.h"
 
 namespace {
@@ -52,7 +51,8 @@ class HuntPaceWalk : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     std::ofstream(dir_ + "/line.obj") << "v -1 0 0\nv 40 0 0\nv 40 0 1\nf 1 2 3\n";
     std::ofstream(dir_ + "/map.eff")
-        << "lineMap = \"" + dir_ + "/line.obj\"\nplayer {\nposition = \"0,0.05\"\n}\n"
+        << "lineMap = \"" + dir_ + "/line.obj\"\nbackground = \"" + dir_ + "/line.obj\"\n"
+        << "player {\nposition = \"0,0.05\"\n}\n"
         << "camera {\nlimit_left = -100\nlimit_right = 100\nlimit_top = 100\n"
         << "limit_bottom = -100\n}\n";
     gm_test::InstallFakeTimer(100.0);
@@ -60,32 +60,33 @@ class HuntPaceWalk : public ::testing::Test {
   }
   void TearDown() override {
     UseKeyTable(nullptr);
-    FreeLevel(TheGameState());
     CreateMeshTable();
     gm_test::RemoveFakeTimer();
   }
 
   // Holds Right for `seconds` of real time drawn at `fps`; the distance walked.
   float Walk(double fps, double seconds) {
-    GameState& gs = TheGameState();
-    FreeLevel(gs);
     CreateMeshTable();
-    SetWorldTime(gs, 128);  // past the clock's first half second, when it gives no steps
-    LoadLevel(gs, dir_ + "/map.eff");
-    StartHunt(gs, 1);
+    HuntStart start;
+    start.seed = 1;
+    start.difficulty = 1;
+    start.map = dir_ + "/map.eff";
+    Hunt hunt;
+    EXPECT_TRUE(BeginHunt(hunt, start, nullptr, nullptr));
+    const GameState& gs = *hunt.world;
     // Standing still on the floor first.
     keys_ = KeyTable();
     StartHuntFrames();
     for (int i = 0; i < 30; ++i) {
       FakeTime() += 1.0 / 60;
-      HuntFrame();
+      HuntFrame(hunt);
     }
     const float x0 = gs.player.pos.x;
     SetKey(keys_, KEY_RIGHT, true);
     const int frames = static_cast<int>(std::lround(seconds * fps));
     for (int i = 0; i < frames; ++i) {
       FakeTime() += 1.0 / fps;
-      HuntFrame();
+      HuntFrame(hunt);
     }
     return gs.player.pos.x - x0;
   }

@@ -1,5 +1,5 @@
-// A hunt's start: the one-time set-up kept across hunts, the HUD's decoration spots, and the
-// counters each hunt resets, with ammunition by difficulty.
+// A windowed hunt's one-time set-up, kept across hunts: the text font and the HUD's decoration
+// spots.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,68 +7,14 @@
 #include <cmath>
 
 #include "app/hunt_loop.h"
-#include "engine/clock.h"
 #include "engine/random.h"
 #include "gl_window.h"
-#include "world/game_state.h"
+#include "view/view_state.h"
 
 namespace {
 
-TEST(HuntStart, AmmunitionByDifficulty) {
-  const struct {
-    int difficulty, grenades, shells;
-  } cases[] = {{0, 60, 150}, {1, 30, 75}, {2, 20, 50}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.difficulty);
-    GameState gs;
-    StartHunt(gs, c.difficulty);
-    EXPECT_EQ(gs.grenades, c.grenades);
-    EXPECT_EQ(gs.grenadesPerPickup, c.grenades);
-    EXPECT_EQ(gs.shells, c.shells);
-    EXPECT_EQ(gs.shellsPerPickup, c.shells);
-  }
-}
-
-TEST(HuntStart, EveryHuntResetsTheCounters) {
-  GameState gs;
-  gs.player.pos = Vec2(2.5, 1.25);
-  gs.leaveLevel = 1;
-  gs.health = 0.1f;
-  gs.lives = 1;
-  gs.gameOver = 1;
-  gs.gameOverFade = 0.7f;
-  gs.paused = 1;
-  gs.pauseFade = 0.4f;
-  gs.dialog.finished = 1;
-  gs.dialog.currentLine = 3;
-  gs.infection = 0.9f;
-  gs.infected = 1;
-  gs.lifeLostFade = 0.5f;
-  gs.eatingVolume = 100.0f;
-  gs.grenades = 0;
-  StartHunt(gs, 0);
-  EXPECT_EQ(gs.leaveLevel, 0);
-  EXPECT_EQ(gs.camera.x, 2.5);
-  EXPECT_EQ(gs.camera.y, 1.25);
-  EXPECT_FLOAT_EQ(gs.respawnPoint.x, 2.5f);
-  EXPECT_FLOAT_EQ(gs.respawnPoint.y, 1.25f);
-  EXPECT_EQ(gs.health, 1.0f);
-  EXPECT_EQ(gs.lives, 3);
-  EXPECT_EQ(gs.gameOver, 0);
-  EXPECT_EQ(gs.gameOverFade, 0.0f);
-  EXPECT_EQ(gs.paused, 0);
-  EXPECT_EQ(gs.pauseFade, 0.0f);
-  EXPECT_EQ(gs.dialog.finished, 0);
-  EXPECT_EQ(gs.dialog.currentLine, 0);
-  EXPECT_EQ(gs.infection, 0.0f);
-  EXPECT_EQ(gs.infected, 0);
-  EXPECT_EQ(gs.lifeLostFade, 0.0f);
-  EXPECT_EQ(gs.eatingVolume, 0.0f);
-  EXPECT_EQ(gs.grenades, 60);
-}
-
 TEST(HuntStart, DecorationSpots) {
-  GameState gs;
+  ViewState gs;
   SeedRandom(7);
   FillHudSpots(gs);
   for (int i = 0; i < HUD_SPOT_COUNT; ++i) {
@@ -92,7 +38,7 @@ TEST(HuntStart, DecorationSpots) {
 
 TEST(HuntStart, SetUpOnlyOnce) {
   ASSERT_TRUE(OpenTestWindow()) << "this test needs a display";
-  GameState& gs = TheGameState();
+  ViewState& gs = TheView();
   // The hunt's font is one the game cannot go without: it is read from the shipped data.
   char here[4096];
   ASSERT_NE(getcwd(here, sizeof here), nullptr);
@@ -100,7 +46,7 @@ TEST(HuntStart, SetUpOnlyOnce) {
   InitHunt();
   ASSERT_EQ(chdir(here), 0);
   EXPECT_EQ(gs.huntReady, 1);
-  EXPECT_TRUE(IsRunning(gs.clock));
+  EXPECT_GT(gs.textFont.glyphCount, 0);
   const Vec2 first = gs.hudSpots[5];
   gs.hudSpots[5] = Vec2(99.0, 99.0);  // a second set-up would overwrite this
   InitHunt();

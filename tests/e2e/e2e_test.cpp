@@ -482,7 +482,7 @@ std::string HeadlessLine(const Session& s, const std::string& demo) {
 
 // A short hunt written by hand: walk right, jump, fire, walk on.
 const char kWalkDemo[] =
-    "ghoulmarch demo 2\nseed 11\ndifficulty 1\nmap data/maps/untitled.eff\nclock 0\n"
+    "ghoulmarch demo 3\nseed 11\ndifficulty 1\nmap data/maps/untitled.eff\n"
     "steps 400\n70 1 1\n150 2 1\n160 2 0\n200 3 1\n205 3 0\n380 1 0\nend\n";
 
 TEST(EndToEndTest, AReplayInAWindowEndsOnItsHeadlessLineAtAnyFrameRate) {

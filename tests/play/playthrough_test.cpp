@@ -22,15 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "app/hunt_input.h"
-#include "app/hunt_loop.h"
-#include "app/hunt_record.h"
 #include "data/file_write.h"
-#include "engine/clock.h"
+#include "engine/actions.h"
 #include "engine/input.h"
 #include "engine/mesh.h"
-#include "engine/random.h"
-#include "engine/timer.h"
+#include "hunt/hunt.h"
+#include "hunt/step_input.h"
 #include "world/actor.h"
 #include "world/camera.h"
 #include "world/dialog.h"
@@ -46,12 +43,10 @@
 #include "route/route_planner.h"
 #include "run_program.h"
 
-#include "fake_timer.h"
 #include "shipped_maps_fixture.h"
 
 namespace {
 
-using gm_test::FakeTime;
 constexpr double kStep = WORLD_STEP;
 constexpr int kStepsPerSecond = 128;
 constexpr float kArrive = ROUTE_ARRIVE;  // how near a spot counts as standing on it
@@ -75,10 +70,6 @@ class PlaythroughTest : public gm_test::ShippedMapsTest, public ::testing::WithP
     pad_ = GetParam();
     padState_.connected = pad_;
     UsePadTable(&padState_);
-    gs_ = std::make_unique<GameState>();
-    Set(gs_->clock, 0, 0, 0, nullptr, SetBoth);
-    Start(gs_->clock, 1);
-    Advance(1.0);  // the clock gives steps once it has run for half a second
   }
   void TearDown() override {
     UseKeyTable(nullptr);
@@ -96,9 +87,10 @@ class PlaythroughTest : public gm_test::ShippedMapsTest, public ::testing::WithP
     const float x = gs.player.pos.x;
     const int8_t lives = gs.lives;
     const int lying = Lying();
-    BeginStepInput(gs.steps + 1);
-    WorldStep(gs, StepHooks());
-    EndStepInput();
+    unsigned char live[ACTION_COUNT];
+    LiveActions(live);
+    WorldStep(gs, NextStepActions(input_, gs.steps + 1, live));
+    if (gs.mapJump.pending) TakeMapJump(gs);
     if (gs.mapFile != map) {
       OnLevelLoaded(gs.mapFile);
       return;
@@ -293,6 +285,7 @@ class PlaythroughTest : public gm_test::ShippedMapsTest, public ::testing::WithP
   KeyTable keys_;
   bool pad_ = false;
   PadState padState_;
+  StepInput input_;
   RoutePlanner planner_;
   RouteEdge edge_{};
   int move_ = -1;
@@ -304,19 +297,18 @@ class PlaythroughTest : public gm_test::ShippedMapsTest, public ::testing::WithP
 };
 
 TEST_P(PlaythroughTest, FromTheFirstMapToVexilsDeath) {
-  GameState& gs = *gs_;
   HuntStart start;
   start.seed = 7;
   start.difficulty = 0;
   start.map = "data/maps/untitled.eff";
-  BeginHunt(gs, start);
-  ASSERT_GT(gs.segmentCount, 0) << "the shipped maps are missing";
   Demo demo;
-  demo.seed = start.seed;
-  demo.difficulty = start.difficulty;
-  demo.map = start.map;
-  demo.clockSteps = WorldTimeSteps(gs);
-  StartHuntInput(&demo, nullptr);
+  // The hunt begins as every hunt does; the script then steps its world itself, one step at a
+  // time, through the same step input and step function.
+  Hunt hunt;
+  ASSERT_TRUE(BeginHunt(hunt, start, &demo, nullptr)) << "the shipped maps are missing";
+  gs_ = std::move(hunt.world);
+  input_ = hunt.input;
+  GameState& gs = *gs_;
   log_.maps.push_back("data/maps/untitled.eff");
   BuildRoutes(planner_, "data/maps/untitled.eff");
 
@@ -363,7 +355,7 @@ TEST_P(PlaythroughTest, FromTheFirstMapToVexilsDeath) {
                                        "/bin/ghoulmarch' --play '" + file + "' --headless");
   std::remove(file.c_str());
   EXPECT_EQ(replay.status, 0);
-  EXPECT_EQ(replay.output, HuntSummary(gs, gs.mapFile) + "\n");
+  EXPECT_EQ(replay.output, HuntSummary(gs) + "\n");
   EXPECT_NE(replay.output.find("map=chapel.eff"), std::string::npos);
   EXPECT_NE(replay.output.find("boss=dead"), std::string::npos);
 

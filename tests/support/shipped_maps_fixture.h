@@ -1,22 +1,23 @@
 // Set-up shared by the tests that play the shipped maps headless: run from the source folder
-// (where "data/" lies), the fake timer at 100 s, a seeded random source and a fresh mesh table.
+// (where "data/" lies), with a fresh mesh table.
 //
-//   SetUpShippedMaps(seed)   call from the test's SetUp
-//   TearDown()               drops the game state and the meshes, puts timer and folder back
-//   Advance(dt)              the next frame dt seconds on; gs_'s clock reads exactly dt
-//   gs_                      the game state, made by the test
+//   SetUpShippedMaps(seed)   call from the test's SetUp; `seed` seeds every world MakeWorld makes
+//   MakeWorld()              a fresh gs_, its random source seeded, a second into its time
+//   TearDown()               drops the game state and the meshes, puts the folder back
+//   Advance(dt)              gs_'s time `dt` seconds on, in whole steps
+//   gs_                      the game state
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
-#include "engine/clock.h"
 #include "engine/mesh.h"
 #include "engine/random.h"
-#include "fake_timer.h"
 #include "world/game_state.h"
+#include "world/world_time.h"
 
 namespace gm_test {
 
@@ -25,27 +26,28 @@ class ShippedMapsTest : public ::testing::Test {
   void SetUpShippedMaps(double seed) {
     saved_ = std::filesystem::current_path();
     std::filesystem::current_path(GM_SOURCE_DIR);
-    InstallFakeTimer(100.0);
-    SeedRandom(seed);
+    seed_ = seed;
     CreateMeshTable();
   }
   void TearDown() override {
     gs_.reset();
     CreateMeshTable();
-    RemoveFakeTimer();
     std::filesystem::current_path(saved_);
   }
 
-  void Advance(double dt) {
-    FakeTime() += dt;
-    NextFrame();
-    Update(gs_->clock);
+  void MakeWorld() {
+    gs_ = std::make_unique<GameState>();
+    gs_->random = SeededRandom(seed_);
+    Advance(1.0);
   }
+
+  void Advance(double dt) { gs_->steps += static_cast<std::uint64_t>(std::llround(dt / WORLD_STEP)); }
 
   std::unique_ptr<GameState> gs_;
 
  private:
   std::filesystem::path saved_;
+  double seed_ = 0.0;
 };
 
 }  // namespace gm_test

@@ -15,7 +15,7 @@ using world_test::WorldTest;
 TEST_F(WorldTest, ZombieHiddenUntilActive) {
   Actor* z = AddZombie(*gs, 0.0f, 0.0f);
   EXPECT_TRUE(SpriteFor(*gs, *z).visible);  // made now: there at once
-  z->activeFrom = static_cast<float>(Time(gs->clock) + 0.5);
+  z->activeFrom = static_cast<float>(WorldTime(*gs) + 0.5);
   EXPECT_FALSE(SpriteFor(*gs, *z).visible);
   Advance(0.25);
   EXPECT_FALSE(SpriteFor(*gs, *z).visible);

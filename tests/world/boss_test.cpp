@@ -2,7 +2,7 @@
 // the missiles' spin, fading and hits, the pit, and the death that ends the level.
 #include <cmath>
 
-#include "engine/clock.h"
+#include "world/world_time.h"
 #include "world/actor.h"
 #include "world/boss.h"
 #include "world/entities.h"
@@ -16,7 +16,6 @@ namespace {
 
 class BossTest : public WorldTest {
  protected:
-  double Now() { return Time(gs->clock); }
 
   std::vector<Actor*> Missiles() {
     std::vector<Actor*> out;
@@ -89,7 +88,7 @@ TEST_F(BossTest, ThrowsOnlyInTheLongPhasesAtTheDifficultysRate) {
     EXPECT_EQ(count(gs->projectiles), 1u);
     const double gap = 0.22 - d * 0.03;
     EXPECT_FLOAT_EQ(gs->bossNextMissileAt, static_cast<float>(at + gap));
-    // Count the missiles of the 5 s phase frame by frame.
+    // Count the missiles of the 5 s phase step by step.
     const int frames = static_cast<int>(5.0 / kStep) - 1;
     for (int i = 0; i < frames; ++i) {
       Advance(kStep);
@@ -98,8 +97,8 @@ TEST_F(BossTest, ThrowsOnlyInTheLongPhasesAtTheDifficultysRate) {
     ASSERT_EQ(b->facing, 2);
     const double expected = 5.0 / (std::ceil(gap / kStep + 1e-9) * kStep);
     EXPECT_NEAR(static_cast<double>(count(gs->projectiles)), expected, 2.0);
-    // The first throwing frame's step spans the whole hop before it.
-    EXPECT_NEAR(b->animPhase, (2.0 + kStep + frames * kStep) * 4.2, 1e-3);
+    // Every throwing step turns the phase by its own length, the first one too.
+    EXPECT_NEAR(b->animPhase, (1 + frames) * kStep * 4.2, 1e-3);
   }
 }
 
@@ -214,7 +213,7 @@ TEST_F(BossTest, MissilesSpinAgainstTheirWayAndFadeWhenRestingOrFallenOut) {
     StepActors(*gs, gs->projectiles);
     ++frames;
   }
-  EXPECT_EQ(frames, static_cast<int>(std::ceil(64.0 / 1.5)));
+  EXPECT_EQ(frames, static_cast<int>(std::ceil(1.0 / (1.5 * kStep))));
 }
 
 TEST_F(BossTest, DeathWinsTheLevelOnce) {
@@ -276,7 +275,7 @@ TEST_F(BossTest, AFightOnAFloorThrowsBothWaysAndTheMissilesBounce) {
   AddBoss(*gs, 0, 0.005f);
   gs->bossFightActive = 1;
   int left = 0, right = 0;
-  for (int frame = 0; frame < 64 * 8; ++frame) {
+  for (int frame = 0; frame < static_cast<int>(8.0 / kStep); ++frame) {
     Advance(kStep);
     UpdateWorld(*gs);
     for (Actor* m : Missiles()) {

@@ -11,20 +11,11 @@ namespace {
 
 class DialogTest : public WorldTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    UseKeyTable(&keys);
-  }
-  void TearDown() override {
-    UseKeyTable(nullptr);
-    WorldTest::TearDown();
-  }
   void Lines(int n) {
     gs->dialog.lineCount = static_cast<std::int8_t>(n);
     gs->dialog.lines.assign(n > 0 ? n : 0, "SI_TRV,Someone,Words");
     gs->dialog.pos = Vec2(5, 0);
   }
-  KeyTable keys;
 };
 
 TEST_F(DialogTest, OpensWithinReachInXOnly) {
@@ -53,11 +44,12 @@ TEST_F(DialogTest, ThreeLinesTakeThreePressesAtLeastAPageDelayApartAndNeverReope
   Lines(3);
   gs->player.pos = Vec2(5, 0);
   gs->shells = 10;
-  SetKey(keys, KEY_SPACE, true);
-  int frames = 0;
+  int frames = 0;  // steps
   std::vector<int> turns;
   while (!gs->dialog.finished && frames < 200) {
     Advance(kStep);
+    SetKey(keys, KEY_SPACE, frames % 2 == 0);  // a fresh press every other step
+    TakeKeys();
     const int line = gs->dialog.currentLine;
     AdvanceDialog(*gs);
     FireShotgun(*gs);  // the same key: it must not fire while the pages turn
@@ -65,21 +57,22 @@ TEST_F(DialogTest, ThreeLinesTakeThreePressesAtLeastAPageDelayApartAndNeverReope
     ++frames;
   }
   ASSERT_EQ(turns.size(), 3u);
-  EXPECT_EQ(turns[0], 0) << "space held on arrival turns the first page at once";
-  EXPECT_EQ(turns[1] - turns[0], 20) << "0.3 s is 19.2 frames: the 20th is past it";
-  EXPECT_EQ(turns[2] - turns[1], 20);
+  EXPECT_EQ(turns[0], 0) << "space pressed on arrival turns the first page at once";
+  EXPECT_EQ(turns[1] - turns[0], 40) << "0.3 s is 38.4 steps: the first press past it";
+  EXPECT_EQ(turns[2] - turns[1], 40);
   EXPECT_EQ(gs->dialog.active, 0);
   EXPECT_EQ(gs->shells, 10) << "no shot during the dialog";
 
-  // Held on, the shotgun waits for the last page's delay, then fires; the dialog stays shut.
+  // The shotgun waits for the last page's delay, then fires; the dialog stays shut.
   int firstShot = -1;
-  for (int i = 0; i < 40 && firstShot < 0; ++i) {
+  for (int i = 0; i < 80 && firstShot < 0; ++i) {
     Advance(kStep);
+    TakeKeys();
     AdvanceDialog(*gs);
     FireShotgun(*gs);
     if (gs->shells < 10) firstShot = i;
   }
-  EXPECT_EQ(firstShot, 19);
+  EXPECT_EQ(firstShot, 38);
   EXPECT_EQ(gs->dialog.active, 0);
   EXPECT_EQ(gs->dialog.currentLine, 3);
 }

@@ -76,11 +76,11 @@ TEST_F(EffectsTest, EffectsFloatInPlaceAndGoOnceLifeIsBelowZero) {
   struct Case {
     std::uint8_t kind;
     float life;
-    int frames;  // frames of kStep until the step reports it
+    int frames;  // steps until the step reports it
   };
-  // Smoke loses 5.0 per second, mist and flashes 0.5; life exactly 0 still stays a frame.
-  const Case cases[] = {{KIND_SMOKE, 1.0f, 13}, {KIND_BLOOD_SPLAT, 0.5f, 65},
-                        {KIND_EXPLOSION, 1.0f, 129}};
+  // Smoke loses 5.0 per second, mist and flashes 0.5; life exactly 0 still stays a step.
+  const Case cases[] = {{KIND_SMOKE, 1.0f, 26}, {KIND_BLOOD_SPLAT, 0.5f, 129},
+                        {KIND_EXPLOSION, 1.0f, 257}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     Actor e;
@@ -107,7 +107,7 @@ TEST_F(EffectsTest, GibsDripAndFadeOnlyWhileRestingOrFallenOut) {
   gib.pos = Vec2(0, 0.5f);
   gib.vel = Vec2(0.3f, 0);
   // In flight: no fading, spinning against the direction of travel, dripping every 0.1 s.
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < 24; ++i) {
     Advance(kStep);
     ASSERT_EQ(StepActor(*gs, gib), 0);
   }
@@ -132,7 +132,7 @@ TEST_F(EffectsTest, GibsDripAndFadeOnlyWhileRestingOrFallenOut) {
     if (gone) break;
   }
   EXPECT_LT(frames, 400);
-  EXPECT_EQ(restingFrames, 43) << "1.0 at 1.5 per second";
+  EXPECT_EQ(restingFrames, 86) << "1.0 at 1.5 per second";
 
   // Below -1.0 it fades as well, even in free fall.
   Actor drop;
@@ -146,7 +146,7 @@ TEST_F(EffectsTest, GibsDripAndFadeOnlyWhileRestingOrFallenOut) {
     ++frames;
     if (StepActor(*gs, drop)) break;
   }
-  EXPECT_EQ(frames, 9) << "0.2 at 1.5 per second";
+  EXPECT_EQ(frames, 18) << "0.2 at 1.5 per second";
 }
 
 TEST_F(EffectsTest, FallenOutIsJudgedWhereTheStepStarts) {

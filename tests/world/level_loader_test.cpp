@@ -75,8 +75,8 @@ TEST_F(LevelLoaderTest, LoadsEveryPartOfAMap) {
       " health_1 = \"5,0\"\n}\n");
 
   EXPECT_EQ(gs->segmentCount, 3);
-  EXPECT_EQ(gs->backgroundModel, 1) << "the background replaces the line map's slot";
-  EXPECT_EQ(MeshCount(), 2);
+  EXPECT_EQ(gs->backgroundFile, bgObj) << "the background is kept by name for drawing";
+  EXPECT_EQ(MeshCount(), 2) << "both models are in the mesh table";
   EXPECT_EQ(gs->skyEnabled, 1);
   EXPECT_EQ(gs->pitIsDeadly, 0);
   EXPECT_EQ(gs->player.pos.x, 1.5f);
@@ -135,11 +135,11 @@ TEST_F(LevelLoaderTest, LoadsEveryPartOfAMap) {
 
 TEST_F(LevelLoaderTest, ZonesDrawYThenXThenKindThenSpeed) {
   Advance(2.0);
-  const double now = Time(gs->clock);
-  SeedRandom(77);
+  const double now = WorldTime(*gs);
+  gs->random = SeededRandom(77);
+  RandomState copy = gs->random;
   std::vector<double> draws;
-  for (int i = 0; i < 5 * 4 + 1; ++i) draws.push_back(Rnd());
-  SeedRandom(77);
+  for (int i = 0; i < 5 * 4 + 1; ++i) draws.push_back(Rnd(copy));
   Load("zombieZones {\n numZones = 2\n"
        " zone_0 {\n numZombies = 3\n position = \"1,2\"\n radius = \"0.5,0.25\"\n }\n"
        " zone_1 {\n numZombies = 2\n position = \"-4,0\"\n radius = \"1,1\"\n }\n}\n");
@@ -167,7 +167,7 @@ TEST_F(LevelLoaderTest, ZonesDrawYThenXThenKindThenSpeed) {
       EXPECT_LE(z.pos.y, 2.25f);
     }
   }
-  EXPECT_EQ(Rnd(), draws[20]) << "four draws per zombie, no more";
+  EXPECT_EQ(Rnd(gs->random), draws[20]) << "four draws per zombie, no more";
 }
 
 TEST_F(LevelLoaderTest, CountsAreBytesOrLimited) {

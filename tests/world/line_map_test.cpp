@@ -108,8 +108,7 @@ const char* kSquareObj =
     "f 5/1/1 6/1/1 7/1/1\n";
 
 TEST_F(LineMapTest, BuildLineMapMergesSharedEdgesAndSorts) {
-  gs->backgroundModel = LoadMesh(WriteFile("square.obj", kSquareObj));
-  BuildLineMap(*gs);
+  BuildLineMap(*gs, LoadMesh(WriteFile("square.obj", kSquareObj)));
   // Triangles (1,2,4), (2,3,4), (5,6,7) give the edges 1-2, 2-4, 4-1, 2-3, 3-4, 5-6, 6-7, 7-5
   // (4-2 is the shared diagonal, merged); the horizontal ones are then sorted by height.
   ExpectSegments(*gs, {{-2, -0.5f, 3, -0.5f},  // 5-6, the lowest horizontal, took slot 0

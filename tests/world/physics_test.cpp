@@ -13,7 +13,7 @@ namespace {
 
 class PhysicsTest : public WorldTest {
  protected:
-  // One frame of kStep for one actor.
+  // One step for one actor.
   int Step(Actor& a) {
     Advance(kStep);
     return StepActor(*gs, a);
@@ -52,24 +52,27 @@ TEST_F(PhysicsTest, BodyLandsAtItsPreviousHeightWithFriction) {
   EXPECT_EQ(p.accel.y, 0.0f);
 }
 
-TEST_F(PhysicsTest, RestingBodyTouchesEveryFrameAndArrivalClearsControlLock) {
+TEST_F(PhysicsTest, RestingBodyTouchesEveryStepAndArrivalClearsControlLock) {
   AddSegment(*gs, Vec2(-1, 0), Vec2(1, 0));
   Actor& p = gs->player;
   p.pos = Vec2(0, 0.02);
   gs->controlLock = 1;
   int firstContact = -1;
-  for (int frame = 0; frame < 40; ++frame) {
+  for (int step = 0; step < 80; ++step) {
     Step(p);
     if (firstContact < 0 && p.wasColliding) {
-      firstContact = frame;
-      EXPECT_EQ(gs->controlLock, 0) << "cleared on the first frame of contact";
+      firstContact = step;
+      EXPECT_EQ(gs->controlLock, 0) << "cleared on the first step of contact";
     } else if (firstContact < 0) {
       EXPECT_EQ(gs->controlLock, 1);
     }
     if (firstContact >= 0) {
-      EXPECT_EQ(p.wasColliding, 1) << "frame " << frame;
-      EXPECT_EQ(p.vel.y, 0.0f) << "frame " << frame;
-      EXPECT_GT(p.pos.y, 0.0f);
+      EXPECT_GT(p.pos.y, 0.0f) << "never sinks through";
+    }
+    // Caught within the floor's reach, it settles in a few steps and then rests for good.
+    if (firstContact >= 0 && step > firstContact + 16) {
+      EXPECT_EQ(p.wasColliding, 1) << "step " << step;
+      EXPECT_EQ(p.vel.y, 0.0f) << "step " << step;
     }
   }
   EXPECT_GT(firstContact, 0);
@@ -85,13 +88,13 @@ TEST_F(PhysicsTest, WallsStopBodiesWithinReach) {
     bool stops;
   };
   const Case cases[] = {
-      {"body within 0.055 moving right", KIND_ZOMBIE_A, 0, 0.44f, 0.5f, true},
-      {"body short of reach", KIND_ZOMBIE_A, 0, 0.40f, 0.5f, false},
-      {"body moving away", KIND_ZOMBIE_A, 0, 0.47f, -0.5f, false},
-      {"body within reach moving left", KIND_ZOMBIE_A, 0, 0.56f, -0.5f, true},
-      {"grenade within 0.055", KIND_GRENADE, 1, 0.44f, 0.5f, true},
-      {"missile reaches only 0.01", KIND_MISSILE_RIGHT, 1, 0.44f, 0.5f, false},
-      {"missile within 0.01", KIND_MISSILE_RIGHT, 1, 0.488f, 0.5f, true},
+      {"body within 0.055 moving right", KIND_ZOMBIE_A, 0, 0.44f, 1.0f, true},
+      {"body short of reach", KIND_ZOMBIE_A, 0, 0.40f, 1.0f, false},
+      {"body moving away", KIND_ZOMBIE_A, 0, 0.47f, -1.0f, false},
+      {"body within reach moving left", KIND_ZOMBIE_A, 0, 0.56f, -1.0f, true},
+      {"grenade within 0.055", KIND_GRENADE, 1, 0.44f, 1.0f, true},
+      {"missile reaches only 0.01", KIND_MISSILE_RIGHT, 1, 0.44f, 1.0f, false},
+      {"missile within 0.01", KIND_MISSILE_RIGHT, 1, 0.488f, 1.0f, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -120,8 +123,8 @@ TEST_F(PhysicsTest, PointKindsProbeOnlyAtTheirFoot) {
   AddSegment(*gs, Vec2(0.5, 0.1), Vec2(0.5, 0.3));
   AddSegment(*gs, Vec2(-1, 1), Vec2(0.4, 1));
   gs->player.pos = Vec2(0.44f, 0);
-  Actor body = Body(0.44f, 0, 0.5f, 0);
-  Actor grenade = Body(0.44f, 0, 0.5f, 0, KIND_GRENADE);
+  Actor body = Body(0.44f, 0, 1.0f, 0);
+  Actor grenade = Body(0.44f, 0, 1.0f, 0, KIND_GRENADE);
   grenade.bouncy = 1;
   Step(body);
   EXPECT_EQ(body.wasColliding, 1);
@@ -130,8 +133,8 @@ TEST_F(PhysicsTest, PointKindsProbeOnlyAtTheirFoot) {
   EXPECT_EQ(grenade.wasColliding, 0);
   EXPECT_GT(grenade.pos.x, 0.44f);
 
-  Actor riser = Body(0, 0.79f, 0, 1);
-  Actor shell = Body(0, 0.79f, 0, 1, KIND_GIB);
+  Actor riser = Body(0, 0.79f, 0, 2);
+  Actor shell = Body(0, 0.79f, 0, 2, KIND_GIB);
   Step(riser);
   EXPECT_EQ(riser.wasColliding, 1);
   Step(shell);
@@ -188,19 +191,19 @@ TEST_F(PhysicsTest, BounceFactorsOfGrenadesAndMissiles) {
     const double cosA = move.x / std::sqrt(double(move.x) * move.x + double(move.y) * move.y);
     const bool missile = IsMissileKind(c.kind);
     const double f = missile ? 0.4 * std::fabs(cosA) + 0.6 : 0.8 * std::fabs(cosA) + 0.2;
-    SeedRandom(99);
-    const double r = Rnd();
-    SeedRandom(99);
+    gs->random = SeededRandom(99);
+    RandomState copy = gs->random;
+    const double r = Rnd(copy);
     Step(a);
     EXPECT_FLOAT_EQ(a.pos.y, 0.005f);
     EXPECT_NEAR(a.vel.y, -v.y * f, 1e-6);
     if (missile) {
       const double speed = std::hypot(v.x * f, v.y * f);
       EXPECT_NEAR(a.vel.x, r * (v.x > 0 ? 1 : 0) * speed, 1e-6) << "skids at a random fraction";
-      EXPECT_NE(Rnd(), r) << "one draw per floor bounce";
+      EXPECT_NE(Rnd(gs->random), r) << "one draw per floor bounce";
     } else {
       EXPECT_NEAR(a.vel.x, v.x * f, 1e-6);
-      EXPECT_EQ(Rnd(), r) << "no draw";
+      EXPECT_EQ(Rnd(gs->random), r) << "no draw";
     }
   }
   // Straight down the factor is 0.2: speed v leaves as v * 0.2 upwards.
@@ -218,7 +221,7 @@ TEST_F(PhysicsTest, SlopedEdgesNeverStopAnything) {
   for (std::uint8_t kind : {KIND_PLAYER, KIND_ZOMBIE_B, KIND_GRENADE, KIND_MISSILE_LEFT}) {
     Actor a = Body(0.0f, 0.005f, 0.3f, -1, kind);
     a.bouncy = kind != KIND_PLAYER && kind != KIND_ZOMBIE_B;
-    for (int i = 0; i < 5; ++i) Step(a);
+    for (int i = 0; i < 10; ++i) Step(a);
     EXPECT_EQ(a.wasColliding, 0) << int(kind);
     EXPECT_LT(a.pos.y, -0.05f) << int(kind);
   }
@@ -302,17 +305,16 @@ TEST_F(PhysicsTest, FastCollisionMatchesThePlainLoop) {
       Actor& target = asPlayer ? gs->player : other;
       target = a;
       gs->headBumped = 0;
-      SeedRandom(seed);
+      gs->random = SeededRandom(seed);
       CollideLineMap(*gs, target, fast);
       const std::uint8_t fastBump = gs->headBumped;
-      const double fastNext = Rnd();
+      const double fastNext = Rnd(gs->random);
 
       target = a;
       gs->headBumped = 0;
-      SeedRandom(seed);
+      gs->random = SeededRandom(seed);
       CollideLineMapPlain(*gs, target, plain);
-      const double plainNext = Rnd();
-      SeedRandom(seed + 1);
+      const double plainNext = Rnd(gs->random);
 
       ASSERT_EQ(std::memcmp(&fast.newPos, &plain.newPos, sizeof(Vec2)), 0) << "trial " << trial;
       ASSERT_EQ(std::memcmp(&fast.newVel, &plain.newVel, sizeof(Vec2)), 0) << "trial " << trial;

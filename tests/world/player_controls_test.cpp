@@ -18,38 +18,41 @@ class PlayerTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    UseKeyTable(&keys);
     gs->player.pos = Vec2(0, 0);
     gs->health = 1.0f;
     gs->lives = 3;
   }
-  void TearDown() override {
-    UseKeyTable(nullptr);
-    WorldTest::TearDown();
-  }
   void Press(int key, bool down = true) { SetKey(keys, key, down); }
-  // One frame of the player: keys, then the world.
+  // The player's update on the keys held now.
+  void Update() {
+    TakeKeys();
+    UpdatePlayer(*gs);
+  }
+  // One step of the player: keys, then the world.
   void Frame() {
     Advance(kStep);
-    UpdatePlayer(*gs, hooks);
+    Update();
     UpdateWorld(*gs);
   }
-  KeyTable keys;
-  PlayerHooks hooks;
+  bool Asked(WorldEventKind kind) const {
+    for (const WorldEvent& e : gs->events)
+      if (e.kind == kind) return true;
+    return false;
+  }
 };
 
 TEST_F(PlayerTest, WalkingAcceleratesCapsAndTurns) {
   Press(KEY_RIGHT);
-  UpdatePlayer(*gs, hooks);
+  Update();
   EXPECT_FLOAT_EQ(gs->player.vel.x, 0.226f);
   EXPECT_EQ(gs->player.facing, 1);
   EXPECT_FLOAT_EQ(gs->player.animPhase, static_cast<float>(kStep * 8));
-  UpdatePlayer(*gs, hooks);
-  UpdatePlayer(*gs, hooks);
+  Update();
+  Update();
   EXPECT_FLOAT_EQ(gs->player.vel.x, 0.452f) << "capped";
   Press(KEY_RIGHT, false);
   Press(KEY_LEFT);
-  UpdatePlayer(*gs, hooks);
+  Update();
   EXPECT_FLOAT_EQ(gs->player.vel.x, 0.226f);
   EXPECT_EQ(gs->player.facing, 0);
 
@@ -66,7 +69,7 @@ TEST_F(PlayerTest, WalkingAcceleratesCapsAndTurns) {
   gs->player.vel = Vec2(0, 0);
   Press(KEY_LEFT, false);
   Press(KEY_RIGHT);
-  UpdatePlayer(*gs, hooks);
+  Update();
   EXPECT_EQ(gs->player.vel.x, 0.0f);
   EXPECT_EQ(gs->player.facing, 1);
 }
@@ -79,16 +82,16 @@ TEST_F(PlayerTest, JumpingNeedsStillFeetAndAFreeHeadAndLeavesOnlyBrakingInTheAir
 
   gs->headBumped = 1;
   Press(KEY_UP);
-  UpdatePlayer(*gs, hooks);
+  Update();
   EXPECT_EQ(gs->player.vel.y, 0.0f) << "a bumped head does not jump";
   gs->headBumped = 0;
 
   Press(KEY_RIGHT);
   Frame();
   EXPECT_GT(gs->player.pos.y, 0.001f);
-  EXPECT_FLOAT_EQ(gs->jumpStartedAt, static_cast<float>(Time(gs->clock)));
+  EXPECT_FLOAT_EQ(gs->jumpStartedAt, static_cast<float>(WorldTime(*gs)));
   // Within 0.26 s of the jump the arrows still push; later only a reversal brakes.
-  for (int i = 0; i < 16; ++i) Frame();
+  for (int i = 0; i < 33; ++i) Frame();  // 0.26 s is 33.3 steps
   const float vx = gs->player.vel.x;
   EXPECT_GT(vx, 0.3f);
   EXPECT_EQ(gs->player.animPhase, 1.25f);
@@ -97,14 +100,14 @@ TEST_F(PlayerTest, JumpingNeedsStillFeetAndAFreeHeadAndLeavesOnlyBrakingInTheAir
   Press(KEY_RIGHT, false);
   Press(KEY_LEFT);
   const float before = gs->player.vel.x;
-  UpdatePlayer(*gs, hooks);
+  Update();
   EXPECT_FLOAT_EQ(gs->player.vel.x, before * 0.8f);
 
-  // Held UP jumps again at the first frame after landing.
+  // Held UP jumps again at the first step after landing.
   Press(KEY_LEFT, false);
   int jumps = 0;
   float lastStart = gs->jumpStartedAt;
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 400; ++i) {
     Frame();
     if (gs->jumpStartedAt != lastStart) ++jumps;
     lastStart = gs->jumpStartedAt;
@@ -114,16 +117,16 @@ TEST_F(PlayerTest, JumpingNeedsStillFeetAndAFreeHeadAndLeavesOnlyBrakingInTheAir
 
 TEST_F(PlayerTest, PauseMenuTogglesWithDebounceAndConfirmsOrSwitches) {
   Press('P');
-  UpdatePlayer(*gs, hooks);
+  Update();
   EXPECT_EQ(gs->paused, 1);
-  UpdatePlayer(*gs, hooks);
+  Update();
   EXPECT_EQ(gs->paused, 1) << "held P waits 0.3 s";
   Press('P', false);
 
   // Walking keys do nothing while paused; an arrow switches the selection.
   Advance(0.3 + kStep);
   Press(KEY_RIGHT);
-  UpdatePlayer(*gs, hooks);
+  Update();
   EXPECT_EQ(gs->player.vel.x, 0.0f);
   EXPECT_EQ(gs->pauseSelection, 1);
   Press(KEY_RIGHT, false);
@@ -132,7 +135,7 @@ TEST_F(PlayerTest, PauseMenuTogglesWithDebounceAndConfirmsOrSwitches) {
   Advance(0.3 + kStep);
   Press(KEY_ENTER);
   Press(KEY_DOWN);
-  UpdatePlayer(*gs, hooks);
+  Update();
   EXPECT_EQ(gs->leaveLevel, 1);
   EXPECT_EQ(gs->paused, 0);
   EXPECT_EQ(gs->pauseSelection, 1) << "cleared, then flipped by the arrow";
@@ -140,19 +143,19 @@ TEST_F(PlayerTest, PauseMenuTogglesWithDebounceAndConfirmsOrSwitches) {
 
 TEST_F(PlayerTest, AfterTheEndOnlyTheLeaveKeysWorkAndOnlyOnceTheLockIsOver) {
   gs->gameOver = 1;
-  gs->inputLockUntil = static_cast<float>(Time(gs->clock) + 3.0);
+  gs->inputLockUntil = static_cast<float>(WorldTime(*gs) + 3.0);
   Press(KEY_RIGHT);
   Press(KEY_SPACE);
   gs->shells = 5;
-  UpdatePlayer(*gs, hooks);
+  Update();
   EXPECT_EQ(gs->leaveLevel, 0);
   EXPECT_EQ(gs->player.vel.x, 0.0f);
   EXPECT_EQ(gs->shells, 5);
   Advance(3.0);
-  UpdatePlayer(*gs, hooks);
+  Update();
   EXPECT_EQ(gs->leaveLevel, 0) << "the lock ends strictly after 3 s";
   Advance(kStep);
-  UpdatePlayer(*gs, hooks);
+  Update();
   EXPECT_EQ(gs->leaveLevel, 1);
 }
 
@@ -163,8 +166,9 @@ class MapJumpTest : public PlayerTest {
     PlayerTest::SetUp();
     const std::string line = WriteFile("line.obj",
                                        "v -5 0 0\nv 5 0 0\nv 5 0 1\nf 1/1/1 2/1/1 3/1/1\n");
-    next = WriteFile("next.eff", "lineMap = \"" + line +
+    next = WriteFile("next.eff", "lineMap = \"" + line + "\"\nbackground = \"" + line +
                                      "\"\nplayer {\nposition = \"2,0.001\"\n}\n"
+                                     "camera {\nlimit_left = -9\nlimit_right = 9\n}\n"
                                      "powerUps {\nnumShells = 1\nshell_0 = \"3,0\"\n}\n");
     first = WriteFile("first.eff", "lineMap = \"" + line +
                                        "\"\nplayer {\nposition = \"0,0.001\"\n}\n"
@@ -173,17 +177,11 @@ class MapJumpTest : public PlayerTest {
                                        "zombieZones {\nnumZones = 1\nzone_0 {\nnumZombies = 2\n"
                                        "position = \"4,0\"\nradius = \"0.1,0\"\n}\n}\n");
     LoadLevel(*gs, first);
-    hooks.levelLoaded = [](GameState& g) { ++Loaded(g); };
-  }
-  static int& Loaded(GameState&) {
-    static int n = 0;
-    return n;
   }
   std::string first, next;
 };
 
-TEST_F(MapJumpTest, JumpingAtThePointLoadsTheNextLevelOnTheNextFrame) {
-  const int loadedBefore = Loaded(*gs);
+TEST_F(MapJumpTest, JumpingAtThePointAsksForTheNextLevelWhichTheShellLoadsBeforeTheNextStep) {
   for (int i = 0; i < 8; ++i) Frame();
   gs->shells = 7;
   gs->health = 0.6f;
@@ -191,13 +189,11 @@ TEST_F(MapJumpTest, JumpingAtThePointLoadsTheNextLevelOnTheNextFrame) {
   Press(KEY_UP);
   Frame();
   EXPECT_EQ(gs->mapJump.pending, 1) << "the jump starts here";
-  EXPECT_EQ(count(gs->zombies), 2u);
-  Press(KEY_UP, false);
-  Press(KEY_RIGHT);
-  Advance(kStep);
-  UpdatePlayer(*gs, hooks);
+  EXPECT_TRUE(Asked(EVENT_MAP_JUMP)) << "the shell is asked for the next map";
+  EXPECT_EQ(count(gs->zombies), 2u) << "the step itself loads nothing";
+  EXPECT_EQ(TakeMapJump(*gs), 1);
   EXPECT_EQ(gs->mapJump.pending, 0);
-  EXPECT_EQ(Loaded(*gs), loadedBefore + 1) << "the new background is recorded";
+  EXPECT_EQ(gs->mapFile, next);
   EXPECT_EQ(count(gs->zombies), 0u) << "the old level is gone";
   EXPECT_EQ(count(gs->powerUps), 1u);
   EXPECT_EQ(gs->mapJump.fileName, "");
@@ -205,10 +201,13 @@ TEST_F(MapJumpTest, JumpingAtThePointLoadsTheNextLevelOnTheNextFrame) {
   EXPECT_EQ(gs->respawnPoint.x, 2.0f);
   EXPECT_EQ(gs->camera.x, 2.0);
   EXPECT_EQ(gs->controlLock, 1);
-  EXPECT_EQ(gs->player.vel.x, 0.0f) << "arrives unable to walk";
-  EXPECT_EQ(Delta(gs->clock), kStep) << "the step keeps its length: loading time never reaches the world";
   EXPECT_EQ(gs->shells, 7);
   EXPECT_EQ(gs->health, 0.6f);
+  Press(KEY_UP, false);
+  Press(KEY_RIGHT);
+  Advance(kStep);
+  Update();
+  EXPECT_EQ(gs->player.vel.x, 0.0f) << "arrives unable to walk";
   UpdateWorld(*gs);
   Frame();
   Frame();
@@ -230,7 +229,7 @@ TEST_F(MapJumpTest, NoJumpAwayFromThePointOrToAnEmptyFileName) {
     gs->player.pos = Vec2(c.x, 0.001f);
     gs->player.vel = Vec2(0, 0);
     Press(KEY_UP);
-    UpdatePlayer(*gs, hooks);
+    Update();
     EXPECT_GT(gs->player.vel.y, 0.0f);
     EXPECT_EQ(gs->mapJump.pending, 0);
   }

@@ -40,7 +40,7 @@ TEST_F(StatusTest, InfectionGrowsByDifficultyAndEndsTheHuntWhenFull) {
   UpdateStatus(*gs);
   EXPECT_EQ(gs->infection, 1.0f);
   EXPECT_EQ(gs->gameOver, 1);
-  EXPECT_FLOAT_EQ(gs->inputLockUntil, static_cast<float>(Time(gs->clock) + 3.0));
+  EXPECT_FLOAT_EQ(gs->inputLockUntil, static_cast<float>(WorldTime(*gs) + 3.0));
 }
 
 TEST_F(StatusTest, DeathsCostLivesAndTheThirdEndsTheHunt) {
@@ -92,7 +92,7 @@ TEST_F(StatusTest, DeathsCostLivesAndTheThirdEndsTheHunt) {
   UpdateStatus(*gs);
   EXPECT_EQ(gs->gameOver, 1) << "the third ends the hunt";
   EXPECT_EQ(gs->lives, 1);
-  EXPECT_FLOAT_EQ(gs->inputLockUntil, static_cast<float>(Time(gs->clock) + 3.0));
+  EXPECT_FLOAT_EQ(gs->inputLockUntil, static_cast<float>(WorldTime(*gs) + 3.0));
 }
 
 TEST_F(StatusTest, NothingHappensWhilePausedOrOver) {
@@ -118,7 +118,7 @@ TEST_F(StatusTest, TheEatingLoopFadesOneUnitPerSecondAndStopsAtZero) {
     UpdateLoopSounds(*gs);
     ++frames;
   }
-  EXPECT_EQ(frames, 7) << "0.1 at 1.0 per second";
+  EXPECT_EQ(frames, 13) << "0.1 at 1.0 per second";
   EXPECT_EQ(gs->eatingVolume, 0.0f) << "never below 0";
   EXPECT_EQ(gs->kidsVolume, 0.5f) << "the zombies' nearness sets the kids' loop";
 }

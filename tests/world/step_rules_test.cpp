@@ -73,16 +73,16 @@ TEST_F(WorldTest, TakenPowerUpFloatsUpFadesAndGoes) {
     r = PowerUpStep(*gs, *p);
     ++frames;
   }
-  // The fade runs 1.0 per second and goes only once it is below 0: 64 frames reach 0 exactly.
-  EXPECT_EQ(frames, 65);
-  EXPECT_NEAR(p->pos.y, 65 * 0.4 / 64, 1e-5);
+  // The fade runs 1.0 per second and goes only once it is below 0: 128 steps reach 0 exactly.
+  EXPECT_EQ(frames, 129);
+  EXPECT_NEAR(p->pos.y, 129 * 0.4 / 128, 1e-5);
 }
 
 TEST_F(WorldTest, RisingCharacterStartsTheBossFight) {
-  Actor* trv = AddNpc(*gs, 1.0f, 9.99f, KIND_TRV);
+  Actor* trv = AddNpc(*gs, 1.0f, 9.995f, KIND_TRV);
   Actor* other = AddNpc(*gs, 2.0f, 0.0f, KIND_HOTCHICK);
   UpdateNpc(*gs, *trv);
-  EXPECT_FLOAT_EQ(trv->pos.y, 9.99f);  // the dialog is not over yet
+  EXPECT_FLOAT_EQ(trv->pos.y, 9.995f);  // the dialog is not over yet
   EXPECT_EQ(gs->bossFightActive, 0);
   gs->dialog.finished = 1;
   UpdateNpc(*gs, *other);
@@ -90,11 +90,11 @@ TEST_F(WorldTest, RisingCharacterStartsTheBossFight) {
   EXPECT_FLOAT_EQ(other->pos.y, 0.0f);
   Advance(world_test::kStep);
   UpdateNpc(*gs, *trv);
-  EXPECT_FLOAT_EQ(trv->pos.y, 9.99f + 1.0f / 64);
+  EXPECT_FLOAT_EQ(trv->pos.y, 9.995f + 1.0f / 128);
   EXPECT_EQ(gs->bossFightActive, 1);
   gs->bossFightActive = 0;
   UpdateNpc(*gs, *trv);  // above 10 it stays where it is
-  EXPECT_FLOAT_EQ(trv->pos.y, 9.99f + 1.0f / 64);
+  EXPECT_FLOAT_EQ(trv->pos.y, 9.995f + 1.0f / 128);
   EXPECT_EQ(gs->bossFightActive, 0);
 }
 

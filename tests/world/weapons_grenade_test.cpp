@@ -21,14 +21,9 @@ class GrenadeTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    UseKeyTable(&keys);
     gs->player.pos = Vec2(0, 0);
     gs->health = 1.0f;
     gs->grenades = 50;
-  }
-  void TearDown() override {
-    UseKeyTable(nullptr);
-    WorldTest::TearDown();
   }
   Actor* LastProjectile() { return ActorAt(last(gs->projectiles)); }
   size_t CountKind(NamedList& list, int kind) {
@@ -36,7 +31,6 @@ class GrenadeTest : public WorldTest {
     forEach(list, [&](void* d) { n += static_cast<Actor*>(d)->kind == kind; });
     return n;
   }
-  KeyTable keys;
 };
 
 TEST_F(GrenadeTest, LaunchAimsStraightHighOrLowAndAddsThePlayersVelocity) {
@@ -58,6 +52,7 @@ TEST_F(GrenadeTest, LaunchAimsStraightHighOrLowAndAddsThePlayersVelocity) {
     gs->player.vel = Vec2(0.1f, 0.2f);
     SetKey(keys, KEY_UP, c.up);
     SetKey(keys, KEY_DOWN, c.down);
+    TakeKeys();
     const int before = gs->grenades;
     LaunchGrenade(*gs);
     ASSERT_EQ(gs->grenades, before - 1);
@@ -176,15 +171,15 @@ TEST_F(GrenadeTest, FuseOfTwoSecondsThenTheExplosion) {
   near->activeFrom = far->activeFrom = 1e9f;  // asleep: only the blast moves them
 
   int frames = 0;
-  while (count(gs->projectiles) == 2 && frames < 200) {
+  while (count(gs->projectiles) == 2 && frames < 400) {
     Advance(kStep);
-    // Only the first grenade's fuse runs: the other is re-armed every frame.
+    // Only the first grenade's fuse runs: the other is re-armed every step.
     other->life = 1.0f;
     other->vel = Vec2(0, 0);
     removeIf(gs->projectiles, [&](void* d) { return StepActor(*gs, *static_cast<Actor*>(d)); });
     ++frames;
   }
-  EXPECT_EQ(frames, 128) << "life 1.0 at 0.5 per second";
+  EXPECT_EQ(frames, 256) << "life 1.0 at 0.5 per second";
   EXPECT_EQ(CountKind(gs->effects, KIND_EXPLOSION), 10u);
   EXPECT_EQ(near->life, 0.0f) << "0.1 away: killed";
   EXPECT_EQ(far->life, 1.0f) << "0.5 away: pushed only";
@@ -204,7 +199,7 @@ TEST_F(GrenadeTest, TheBlastPushesTheGibsOfItsOwnKills) {
     clear(gs->effects);
     Actor* z = AddZombie(*gs, 1.01f, 0.0f);
     z->activeFrom = 1e9f;
-    SeedRandom(7);
+    gs->random = SeededRandom(7);
     if (grenade) {
       Actor* g = AddActor(gs->projectiles);
       g->kind = KIND_GRENADE;

@@ -24,7 +24,7 @@ class ShotgunTest : public WorldTest {
 };
 
 TEST_F(ShotgunTest, FiresOnlyWhenAllowedAndThenCostsAShellAndRecoils) {
-  const double now = Time(gs->clock);
+  const double now = WorldTime(*gs);
   struct Case {
     const char* what;
     std::uint8_t dialogOpen;
@@ -130,9 +130,9 @@ TEST_F(ShotgunTest, TheBossTakesHitsOnlyInTheFightAndDiesOnTheTwentyThirdOnEasy)
   EXPECT_EQ(gs->gameOver, 1);
 }
 
-TEST_F(ShotgunTest, CalledEveryFrameItFiresEveryQuarterSecond) {
+TEST_F(ShotgunTest, CalledEveryStepItFiresEveryQuarterSecond) {
   int fired = 0;
-  for (int frame = 0; frame < 64; ++frame) {  // one second
+  for (int step = 0; step < 128; ++step) {  // one second
     Advance(kStep);
     const int before = gs->shells;
     FireShotgun(*gs);

@@ -1,50 +1,62 @@
-// Shared set-up of the world tests: a fake system timer with exact frame steps, a seeded random
-// source, a fresh GameState and a scratch folder for map and OBJ fixtures.
+// Shared set-up of the world tests: a fresh GameState with its random source seeded and its time
+// a second in, the keys of a scripted keyboard turned into the step's actions, and a scratch
+// folder for map and OBJ fixtures.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include "engine/clock.h"
+#include "engine/actions.h"
+#include "engine/input.h"
 #include "engine/mesh.h"
 #include "engine/random.h"
-#include "engine/timer.h"
 #include "world/game_state.h"
-
-#include "fake_timer.h"
+#include "world/world_time.h"
 
 namespace world_test {
 
-// A power of two, so clock times and steps stay exact.
-constexpr double kStep = 1.0 / 64.0;
+// The world's one step length: every rate moves by this much of a second per step.
+constexpr double kStep = WORLD_STEP;
 
 class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    gm_test::InstallFakeTimer(100.0);
-    SeedRandom(12345);
     CreateMeshTable();
     gs = std::make_unique<GameState>();
-    // The clock renews its step only once its time has passed 0.5 s: start it at 1 s.
+    gs->random = SeededRandom(12345);
+    UseKeyTable(&keys);
+    // A second and a step into the hunt, so that no deadline of 0 is still ahead.
     Advance(1.0);
     Advance(kStep);
   }
   void TearDown() override {
+    UseKeyTable(nullptr);
     gs.reset();
     CreateMeshTable();
-    gm_test::RemoveFakeTimer();
   }
 
-  // Begins the next frame `dt` seconds after the last one; Delta() then reads exactly dt.
-  void Advance(double dt) {
-    gm_test::FakeTime() += dt;
-    NextFrame();
-    Update(gs->clock);
+  // Moves the world's time `dt` seconds on (a whole number of steps), as the steps in between
+  // would; nothing else moves.
+  void Advance(double dt) { gs->steps += static_cast<std::uint64_t>(std::llround(dt / WORLD_STEP)); }
+
+  // The world's time now.
+  double Now() const { return WorldTime(*gs); }
+
+  // The keys held on the scripted keyboard become this step's actions, pressed where they were
+  // up in the step before, as the hunt's input makes them.
+  void TakeKeys() {
+    unsigned char live[ACTION_COUNT];
+    LiveActions(live);
+    for (int a = 0; a < ACTION_COUNT; ++a) {
+      gs->actions.pressed[a] = live[a] && !gs->actions.down[a];
+      gs->actions.down[a] = live[a];
+    }
   }
 
   // A fixture file in a per-test scratch folder; returns its path.
@@ -67,6 +79,7 @@ class WorldTest : public ::testing::Test {
   }
 
   std::unique_ptr<GameState> gs;
+  KeyTable keys;
 };
 
 }  // namespace world_test

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/clock.h"
+#include "world/world_time.h"
 #include "engine/random.h"
 #include "world/entities.h"
 #include "world/world_update.h"
@@ -32,6 +32,7 @@ struct Scene {
 // A crowd walking both ways, some standing, on a few heights.
 void Populate(GameState& gs, const Scene& s, std::uint32_t seed) {
   SeedRandom(seed);
+  gs.random = SeededRandom(seed);
   gs.pitIsDeadly = s.pitIsDeadly;
   gs.gameOver = s.gameOver;
   gs.player.pos = Vec2(0.0f, 0.0f);
@@ -79,7 +80,6 @@ TEST_F(ZombieCrowdTest, SortedCrowdingMatchesThePlainCheckOnRandomScenes) {
   for (const Scene& scene : scenes) {
     for (std::uint32_t seed : {1u, 2u, 3u}) {
       SCOPED_TRACE(::testing::Message() << scene.what << ", seed " << seed);
-      // Both worlds are made at the same moment so their clocks read alike.
       auto sorted = std::make_unique<GameState>();
       auto plain = std::make_unique<GameState>();
       Populate(*sorted, scene, seed);
@@ -87,21 +87,19 @@ TEST_F(ZombieCrowdTest, SortedCrowdingMatchesThePlainCheckOnRandomScenes) {
       int crowded = 0;
       bool left = false, came = false;  // the list shrank or grew during a walk
       for (int frame = 0; frame < 6; ++frame) {
-        gm_test::FakeTime() += kStep;
-        NextFrame();
-        Update(sorted->clock);
-        Update(plain->clock);
-        SeedRandom(100 + frame);
+        sorted->steps += 1;
+        plain->steps += 1;
+        sorted->random = SeededRandom(100 + frame);
         StepActors(*sorted, sorted->zombies);
         const std::uint64_t listed = count(sorted->zombies);
         ThinkZombies(*sorted);
         left |= count(sorted->zombies) < listed;
         came |= count(sorted->zombies) > listed;
-        const double nextSorted = Rnd();
-        SeedRandom(100 + frame);
+        const double nextSorted = Rnd(sorted->random);
+        plain->random = SeededRandom(100 + frame);
         StepActors(*plain, plain->zombies);
         ThinkZombiesPlain(*plain);
-        const double nextPlain = Rnd();
+        const double nextPlain = Rnd(plain->random);
         EXPECT_EQ(nextSorted, nextPlain) << "frame " << frame;
         const std::vector<Actor> a = Records(*sorted), b = Records(*plain);
         ASSERT_EQ(a.size(), b.size()) << "frame " << frame;
@@ -132,6 +130,7 @@ TEST_F(ZombieCrowdTest, SortedCrowdingMatchesThePlainCheckOnRandomScenes) {
 // turns it back, and some blow up, killing zombies and bringing replacements mid-walk.
 void Bombard(GameState& gs, int zombies, int grenades, std::uint32_t seed) {
   SeedRandom(seed);
+  gs.random = SeededRandom(seed);
   gs.player.pos = Vec2(0.0f, 0.0f);
   for (int i = 0; i < zombies; ++i) {
     const float y = Rnd() < 0.8 ? 0.0f : 0.1f;
@@ -164,22 +163,16 @@ TEST_F(ZombieCrowdTest, SortedHeadCheckOfGrenadesMatchesThePlainOne) {
     auto plain = std::make_unique<GameState>();
     Bombard(*sorted, 300, 1500, seed);
     Bombard(*plain, 300, 1500, seed);
-    // The clocks renew their step once past their first half second.
-    for (double dt : {1.0, kStep}) {
-      gm_test::FakeTime() += dt;
-      NextFrame();
-      Update(sorted->clock);
-      Update(plain->clock);
-    }
+    sorted->steps = plain->steps = 129;  // a second and a step in
     const std::uint64_t zombiesBefore = count(sorted->zombies);
-    SeedRandom(50);
+    sorted->random = SeededRandom(50);
     BeginCrowd(*sorted);
     StepActors(*sorted, sorted->projectiles);
     EndCrowd(*sorted);
-    const double nextSorted = Rnd();
-    SeedRandom(50);
+    const double nextSorted = Rnd(sorted->random);
+    plain->random = SeededRandom(50);
     StepActors(*plain, plain->projectiles);
-    const double nextPlain = Rnd();
+    const double nextPlain = Rnd(plain->random);
     EXPECT_EQ(nextSorted, nextPlain);
     const std::vector<Actor> a = AllRecords(*sorted), b = AllRecords(*plain);
     ASSERT_EQ(a.size(), b.size());

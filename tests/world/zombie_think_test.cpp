@@ -2,7 +2,7 @@
 // biting with its blood cap, falls and pits, deaths by weapon, and the player's zombie contact.
 #include <cmath>
 
-#include "engine/clock.h"
+#include "world/world_time.h"
 #include "engine/random.h"
 #include "world/actor.h"
 #include "world/entities.h"
@@ -17,7 +17,6 @@ namespace {
 
 class ZombieTest : public WorldTest {
  protected:
-  double Now() { return Time(gs->clock); }
 
   // A zombie that is awake and holds its course: the next decision lies far ahead.
   Actor* Steady(float x, float y, std::uint8_t facing) {
@@ -161,7 +160,9 @@ TEST_F(ZombieTest, BiteHurtsInfectsStartsTheEatingLoopAndBleeds) {
   EXPECT_FLOAT_EQ(gs->health, 0.495f);
   EXPECT_EQ(gs->infected, 1);
   EXPECT_EQ(gs->eatingVolume, 1.0f);
-  EXPECT_EQ(gs->eatingChannel, -1) << "sound is off: nothing played";
+  ASSERT_EQ(gs->events.size(), 1u);
+  EXPECT_EQ(gs->events[0].kind, EVENT_LOOP_START) << "the eating loop is asked for";
+  EXPECT_EQ(gs->events[0].id, LOOP_EATING);
   EXPECT_FLOAT_EQ(z->nextBiteAt, static_cast<float>(Now() + 0.1));
   ASSERT_EQ(count(gs->projectiles), 10u);
   for (NamedNode* n = first(gs->projectiles); n != endNode(gs->projectiles); n = n->next) {
@@ -178,7 +179,7 @@ TEST_F(ZombieTest, BiteHurtsInfectsStartsTheEatingLoopAndBleeds) {
   }
 
   // Not again within 0.1 s; the loop is not restarted while it still sounds.
-  gs->eatingChannel = 77;
+  gs->events.clear();
   gs->eatingVolume = 0.4f;
   Advance(kStep);
   ZombieThink(*gs, *z);
@@ -186,7 +187,7 @@ TEST_F(ZombieTest, BiteHurtsInfectsStartsTheEatingLoopAndBleeds) {
   Advance(0.1);
   ZombieThink(*gs, *z);
   EXPECT_FLOAT_EQ(gs->health, 0.49f);
-  EXPECT_EQ(gs->eatingChannel, 77);
+  EXPECT_TRUE(gs->events.empty());
   EXPECT_EQ(gs->eatingVolume, 1.0f);
 
   // Health stops at 0.
@@ -348,7 +349,7 @@ TEST_F(ZombieTest, PlayerContactSlowsAndNearestSetsTheChildrensVolume) {
   const float slow = static_cast<float>(0.7 + 0.1 * kStep);
   const Case cases[] = {
       {"none near: fades by dt", {}, 0, 0.5f, static_cast<float>(0.5 - kStep), 1.0f},
-      {"fades to 0", {}, 0, 0.01f, 0.0f, 1.0f},
+      {"fades to 0", {}, 0, 0.005f, 0.0f, 1.0f},
       {"one 1.0 away", {Vec2(0, 1.0f)}, 1, 0.0f, 0.5f, 1.0f},
       {"touching", {Vec2(0.03f, 0.0f)}, 1, 0.0f, 1.0f - 0.015f, slow},
       {"the one after a touching one is not counted",

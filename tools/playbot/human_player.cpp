@@ -10,6 +10,7 @@
 #include "world/step_rules.h"
 #include "world/entities.h"
 #include "world/game_state.h"
+#include "world/world_time.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ Sight Glance(GameState& gs) {
   auto inView = [&](Vec2 p) {
     return std::fabs(p.x - cx) < kViewHalfWidth && std::fabs(p.y - cy) < kViewHalfHeight;
   };
-  const double now = gs.clock.now;
+  const double now = WorldTime(gs);
   forEach(gs.zombies, [&](void* d) {
     const Actor& z = *static_cast<Actor*>(d);
     if (z.life > 0 && now >= z.activeFrom && inView(z.pos)) s.zombies.push_back(z.pos);

@@ -16,15 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "app/hunt_input.h"
-#include "app/hunt_record.h"
+#include "engine/actions.h"
 #include "engine/input.h"
 #include "engine/mesh.h"
+#include "hunt/hunt.h"
 #include "playbot/death_watch.h"
 #include "playbot/human_player.h"
 #include "world/entities.h"
 #include "world/game_state.h"
-#include "world/world_step.h"
+#include "world/player.h"
 
 namespace {
 
@@ -44,27 +44,26 @@ bool ReadCount(const char* text, long& out) {
 
 // One hunt; true when Vexil died. Every death goes to `deaths`.
 bool PlayHunt(std::uint32_t seed, int difficulty, std::vector<Death>& deaths) {
-  auto gs = std::make_unique<GameState>();
-  gs->settings.soundEnabled = 0;
   HuntStart start;
   start.seed = seed;
   start.difficulty = difficulty;
   start.map = kFirstMap;
-  BeginHunt(*gs, start);
-  StartHuntInput(nullptr, nullptr);
+  Hunt hunt;
+  BeginHunt(hunt, start, nullptr, nullptr);
+  GameState* gs = hunt.world.get();
   auto hp = std::make_unique<HumanPlayer>();
   StartPlayer(*hp, seed);
   MapLoaded(*hp, gs->mapFile);
   UseKeyTable(&hp->keys);
   DeathWatch watch;
-  const StepHooks hooks;
   while (!gs->gameOver && gs->steps < kStepBudget) {
     DecideKeys(*hp, *gs);
     BeforeStep(watch, *gs);
     const std::string map = gs->mapFile;
-    BeginStepInput(gs->steps + 1);
-    WorldStep(*gs, hooks);
-    EndStepInput();
+    unsigned char live[ACTION_COUNT];
+    LiveActions(live);
+    HuntStep(hunt, live);
+    if (gs->mapJump.pending) TakeMapJump(*gs);
     Death d;
     if (AfterStep(watch, *gs, d)) {
       std::printf("death: seed=%u map=%s x=%.2f cause=%s\n", seed, d.map.c_str(),

@@ -6,8 +6,6 @@
 #include <queue>
 
 #include "data/named_list.h"
-#include "engine/clock.h"
-#include "engine/random.h"
 #include "world/actor.h"
 #include "world/entities.h"
 #include "world/game_state.h"
@@ -23,12 +21,8 @@ const RouteMove kMoves[] = {
     {-1, 0, true, 20},   {1, 0, true, 20},   {-1, 0, false, 2000}, {1, 0, false, 2000},
 };
 
-// One step of the scratch level's own clock: the hunt's clock never sees it.
-void Tick(GameState& gs) {
-  NextFrame();
-  Set(gs.stepClock, 0, 0, gs.stepClock.now + WORLD_STEP, SetCurrent);
-  Update(gs.clock);
-}
+// One step of the scratch level's own time: its world moves on by a step, nothing else does.
+void Tick(GameState& gs) { gs.steps += 1; }
 
 // Where moves start: near the floor's ends (not so near that a hunter who stops a little late
 // walks off) and every 0.15 in between.
@@ -62,7 +56,7 @@ int Play(RoutePlanner& rp, int from, float x, const RouteMove& m) {
   const float deadly = gs.pitIsDeadly ? -0.5f : -1.0f;
   for (int frame = 0; frame < 4 * ROUTE_STEPS_PER_SECOND; ++frame) {
     Tick(gs);
-    const double now = Time(gs.clock);
+    const double now = WorldTime(gs);
     const bool held = frame < m.runUp + m.holdFrames;
     if (m.jump && frame == m.runUp && p.vel.y == 0 && !gs.headBumped) {
       p.vel.y = JUMP_VELOCITY;
@@ -90,13 +84,8 @@ int Play(RoutePlanner& rp, int from, float x, const RouteMove& m) {
 }  // namespace
 
 void BuildRoutes(RoutePlanner& rp, const std::string& map) {
-  // The scratch level draws borrowed random numbers: the hunt's sequence never sees them.
-  const RandomState drawn = SaveRandom();
   rp.sim = std::make_shared<GameState>();
   GameState& sim = *rp.sim;
-  SetWorldTime(sim, 100 * ROUTE_STEPS_PER_SECOND);  // well past the clock's first half second
-  Tick(sim);
-  Tick(sim);
   LoadLevel(sim, map);
   clear(sim.zombies);
   clear(sim.bosses);
@@ -131,7 +120,6 @@ void BuildRoutes(RoutePlanner& rp, const std::string& map) {
           rp.edges.push_back(RouteEdge{from, x, m, to});
       }
   }
-  RestoreRandom(drawn);
 }
 
 // A falling body is caught up to 0.0735 beyond a floor's end, so a hunter may stand that far out.

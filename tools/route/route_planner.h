@@ -7,10 +7,9 @@
 //   RoutePlanner           the floors ("pieces": stretches a walking hunter can follow) and the
 //                          moves of one map, tried on a scratch copy of the level with the game's
 //                          own physics step.
-//   BuildRoutes(rp, map)   loads `map` into the scratch level and tries every move from every
-//                          floor. It borrows the random source and the frame counter and leaves
-//                          the random sequence where it was, so a hunt played beside it replays
-//                          without it.
+//   BuildRoutes(rp, map)   loads `map` into the scratch level (a world of its own, with its own
+//                          random source and time) and tries every move from every floor; a hunt
+//                          played beside it never sees it.
 //   FloorUnder(rp, p)      the piece the point stands on, or -1.
 //   FirstMove(rp, from, goal, x, e)  the first move of a shortest way from piece `from` to piece
 //                          `goal`, of those the one starting nearest to x; false when none.

@@ -8,6 +8,7 @@
 #include "app/display.h"
 #include "app/game_args.h"
 #include "app/hunt_record.h"
+#include "hunt/replay.h"
 #include "app/run_game.h"
 #include "engine/game_paths.h"
 #include "engine/mesh.h"

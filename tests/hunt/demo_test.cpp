@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "world/demo.h"
+#include "hunt/demo.h"
 
 namespace {
 
@@ -13,7 +13,6 @@ Demo Sample() {
   d.seed = 4000000000u;
   d.difficulty = 2;
   d.map = "data/maps/untitled.eff";
-  d.clockSteps = 1234;
   d.steps = 900;
   d.changes = {{1, 1, 1}, {1, 3, 1}, {40, 1, 0}, {900, 3, 0}};
   return d;
@@ -27,7 +26,6 @@ TEST(DemoTest, WrittenTextReadsBackTheSameHunt) {
   EXPECT_EQ(back.seed, d.seed);
   EXPECT_EQ(back.difficulty, d.difficulty);
   EXPECT_EQ(back.map, d.map);
-  EXPECT_EQ(back.clockSteps, d.clockSteps);
   EXPECT_EQ(back.steps, d.steps);
   ASSERT_EQ(back.changes.size(), d.changes.size());
   for (size_t i = 0; i < d.changes.size(); ++i) {
@@ -51,25 +49,27 @@ TEST(DemoTest, DamageIsRefusedWithItsReason) {
       {"\x89PNG\r\n", "is not a recorded hunt"},
       {good.substr(0, good.size() - 4), "is truncated"},
       {good.substr(0, good.size() / 2), "is truncated"},
-      {"ghoulmarch demo 1\nend\n", "is version 1; this game plays version 2"},
-      {"ghoulmarch demo 2\nend\n", "is truncated"},
-      {"ghoulmarch demo 2\nseed x\ndifficulty 0\nmap m\nclock 0\nsteps 1\nend\n",
+      {"ghoulmarch demo 1\nend\n", "is version 1; this game plays version 3"},
+      {"ghoulmarch demo 2\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 1\nend\n",
+       "is version 2; this game plays version 3"},
+      {"ghoulmarch demo 3\nend\n", "is truncated"},
+      {"ghoulmarch demo 3\nseed x\ndifficulty 0\nmap m\nsteps 1\nend\n",
        "has a damaged seed line"},
-      {"ghoulmarch demo 2\nseed 1\ndifficulty 3\nmap m\nclock 0\nsteps 1\nend\n",
+      {"ghoulmarch demo 3\nseed 1\ndifficulty 3\nmap m\nsteps 1\nend\n",
        "has a damaged difficulty line"},
-      {"ghoulmarch demo 2\nseed 1\ndifficulty 0\nmap \nclock 0\nsteps 1\nend\n",
+      {"ghoulmarch demo 3\nseed 1\ndifficulty 0\nmap \nsteps 1\nend\n",
        "has a damaged map line"},
-      {"ghoulmarch demo 2\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 99999999999999999999999\nend\n",
+      {"ghoulmarch demo 3\nseed 1\ndifficulty 0\nmap m\nsteps 99999999999999999999999\nend\n",
        "has a damaged steps line"},
       // A change past the end, a key out of range, steps going back, a state that is no state.
-      {"ghoulmarch demo 2\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n6 3 1\nend\n",
+      {"ghoulmarch demo 3\nseed 1\ndifficulty 0\nmap m\nsteps 5\n6 3 1\nend\n",
+       "has a damaged input line 6"},
+      {"ghoulmarch demo 3\nseed 1\ndifficulty 0\nmap m\nsteps 5\n1 64 1\nend\n",
+       "has a damaged input line 6"},
+      {"ghoulmarch demo 3\nseed 1\ndifficulty 0\nmap m\nsteps 5\n3 3 1\n2 3 0\nend\n",
        "has a damaged input line 7"},
-      {"ghoulmarch demo 2\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n1 64 1\nend\n",
-       "has a damaged input line 7"},
-      {"ghoulmarch demo 2\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n3 3 1\n2 3 0\nend\n",
-       "has a damaged input line 8"},
-      {"ghoulmarch demo 2\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 5\n1 3 2\nend\n",
-       "has a damaged input line 7"},
+      {"ghoulmarch demo 3\nseed 1\ndifficulty 0\nmap m\nsteps 5\n1 3 2\nend\n",
+       "has a damaged input line 6"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,5 +1,5 @@
 // Writing and reading recorded hunts; the reader takes any bytes and says what is wrong.
-#include "world/demo.h"
+#include "hunt/demo.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::size_t kMaxDemoBytes = 64u << 20;
 constexpr std::uint64_t kMaxSteps = 1ull << 40;  // over 270 years of play
-constexpr std::int64_t kMaxClockSteps = 1ll << 50;
 
 // Splits the text into lines, dropping a CR before each LF (a file that went through an editor).
 std::vector<std::string> Lines(const std::string& text) {
@@ -31,14 +30,6 @@ std::vector<std::string> Lines(const std::string& text) {
     start = end + 1;
   }
   return lines;
-}
-
-bool Signed(const std::string& s, std::int64_t max, std::int64_t& out) {
-  const bool negative = !s.empty() && s[0] == '-';
-  std::uint64_t v = 0;
-  if (!WholeNumberFrom(negative ? s.substr(1) : s, static_cast<std::uint64_t>(max), v)) return false;
-  out = negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
-  return true;
 }
 
 // "name value": the value after the one blank, when the line starts with the name.
@@ -79,7 +70,6 @@ std::string DemoText(const Demo& demo) {
   text += "seed " + std::to_string(demo.seed) + "\n";
   text += "difficulty " + std::to_string(demo.difficulty) + "\n";
   text += "map " + demo.map + "\n";
-  text += "clock " + std::to_string(demo.clockSteps) + "\n";
   text += "steps " + std::to_string(demo.steps) + "\n";
   for (const DemoChange& c : demo.changes) {
     std::snprintf(line, sizeof line, "%" PRIu64 " %u %u\n", c.step, static_cast<unsigned>(c.action),
@@ -110,14 +100,13 @@ bool ParseDemo(const std::string& text, Demo& demo, std::string& why) {
     why = "is truncated";
     return false;
   }
-  if (lines.size() < 7) {
+  if (lines.size() < 6) {
     why = "is truncated";
     return false;
   }
   Demo d;
   std::string v;
   std::uint64_t u = 0;
-  std::int64_t s = 0;
   if (!Field(lines[1], "seed", v) || !WholeNumberFrom(v, 0xFFFFFFFFu, u)) {
     why = "has a damaged seed line";
     return false;
@@ -132,16 +121,11 @@ bool ParseDemo(const std::string& text, Demo& demo, std::string& why) {
     why = "has a damaged map line";
     return false;
   }
-  if (!Field(lines[4], "clock", v) || !Signed(v, kMaxClockSteps, s)) {
-    why = "has a damaged clock line";
-    return false;
-  }
-  d.clockSteps = s;
-  if (!Field(lines[5], "steps", v) || !WholeNumberFrom(v, kMaxSteps, d.steps)) {
+  if (!Field(lines[4], "steps", v) || !WholeNumberFrom(v, kMaxSteps, d.steps)) {
     why = "has a damaged steps line";
     return false;
   }
-  for (std::size_t i = 6; i + 1 < lines.size(); ++i) {
+  for (std::size_t i = 5; i + 1 < lines.size(); ++i) {
     DemoChange c;
     if (!ChangeLine(lines[i], c) || c.step < 1 || c.step > d.steps ||
         (!d.changes.empty() && c.step < d.changes.back().step)) {

@@ -1,19 +1,18 @@
 // Recorded hunts: what a replay needs to play a hunt again step for step, as a small text file.
 //
 // Interface:
-//   Demo                 seed of the random source, difficulty, first map, the world clock at
-//                        the start (in whole steps), the number of steps the hunt ran, and the
-//                        action changes: at step s (1-based, the step whose input it is) action a
+//   Demo                 seed of the random source, difficulty, first map, the number of steps
+//                        the hunt ran, and the action changes: at step s (1-based, the step whose input it is) action a
 //                        (engine/actions.h's numbering) went down or up. Actions that never
 //                        change are up.
 //   DEMO_VERSION         the version this game writes and plays.
 //   DemoText(demo)       the file's text:
-//                          ghoulmarch demo 2
-//                          seed S / difficulty D / map FILE / clock C / steps N
+//                          ghoulmarch demo 3
+//                          seed S / difficulty D / map FILE / steps N
 //                          one line "STEP ACTION 0|1" per change, in step order
 //                          end
 //   ParseDemo(text, demo, why)  false with `why` (one short phrase: "is truncated", "is version
-//                        7; this game plays version 2", "is not a recorded hunt", ...) for
+//                        7; this game plays version 3", "is not a recorded hunt", ...) for
 //                        anything but a whole, well-formed file of this version.
 //   ReadDemo(path, demo, why)   ParseDemo on a file (at most 64 MiB); `why` says "cannot be
 //                        read" for a missing or unreadable one.
@@ -26,7 +25,7 @@
 #include <string>
 #include <vector>
 
-constexpr int DEMO_VERSION = 2;  // 1 held keys; 2 holds actions
+constexpr int DEMO_VERSION = 3;  // 1 held keys; 2 actions on a clock; 3 actions from step 1
 constexpr int DEMO_ACTION_LIMIT = 64;
 
 struct DemoChange {
@@ -39,7 +38,6 @@ struct Demo {
   std::uint32_t seed = 0;
   std::int32_t difficulty = 0;
   std::string map;
-  std::int64_t clockSteps = 0;
   std::uint64_t steps = 0;
   std::vector<DemoChange> changes;
 };

@@ -1,0 +1,54 @@
+// A hunt without a screen: made from its start, stepped on its actions, summed up in one line.
+// The game's window, the headless replay, the test player and the playthrough test all run
+// hunts through here; this library links only the world, the engine and the data files.
+//
+// Interface:
+//   HuntStart            what a hunt begins with: the random seed, the difficulty, the first map.
+//   Hunt                 one hunt: its start, its world (a fresh value made from the first map)
+//                        and where its actions come from (step_input.h).
+//   BeginHunt(h, start, record, replay)   a fresh world seeded with start.seed, on the start's
+//                        difficulty, with the first map loaded, the camera and the respawn point
+//                        on the hunter, full health, three lives and ammunition by difficulty;
+//                        input from `replay` (may be null: the player's) and recorded into
+//                        `record` (may be null; its seed, difficulty and map are filled in).
+//                        False when the map or one of its models did not load (the loader has
+//                        said why on standard error); the world is then as the loader left it.
+//   HuntStep(h, live)    one step on the player's actions `live` (ACTION_COUNT flags held, or
+//                        null), or the replay's: WorldStep (world_step.h). What the shell must
+//                        do after it is in h.world->events; a map jump asked for there is taken
+//                        with TakeMapJump (world/player.h) before the next step.
+//   HuntOver(h)          the world has left (victory or game over acknowledged, run away), or a
+//                        replay has run all its recorded steps.
+//   AmmoPerPickup(base, difficulty)   round(base / (difficulty + 1)): grenades 60/30/20 and
+//                        shells 150/75/50 for easy, medium and hard, at the start and per pickup.
+//   HuntSummary(gs)      the one line a finished hunt prints:
+//                        "hunt: steps=N map=NAME x=X y=Y health=H infection=I lives=L shells=S
+//                        grenades=G kills=K boss=alive|dead", numbers with 4 decimals, NAME the
+//                        map file's name without its folder.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "hunt/demo.h"
+#include "hunt/step_input.h"
+#include "world/game_state.h"
+
+struct HuntStart {
+  std::uint32_t seed = 0;
+  std::int32_t difficulty = 0;
+  std::string map;
+};
+
+struct Hunt {
+  HuntStart start;
+  std::unique_ptr<GameState> world;
+  StepInput input;
+};
+
+bool BeginHunt(Hunt& h, const HuntStart& start, Demo* record, const Demo* replay);
+void HuntStep(Hunt& h, const unsigned char* live);
+bool HuntOver(const Hunt& h);
+int AmmoPerPickup(int base, int difficulty);
+std::string HuntSummary(const GameState& gs);
