@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Small helpers shared by the CMake files of the tree.
 
 # gm_library(NAME DIR [LIBS ...]): a static library from every .cpp in DIR (not below it).

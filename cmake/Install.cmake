@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts under the prefix, and the Debian package `cpack -G DEB` makes of it:
 # the game in bin/, its data in share/ghoulmarch/data/ (found from the program as
 # ../share/ghoulmarch), the desktop entry, the icons, the AppStream metadata and the manual page.

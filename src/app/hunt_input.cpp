@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step's actions: taken once per step so that a recording holds exactly what the world saw.
 #include "app/hunt_input.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The actions a hunt's world sees, one set per fixed step: read live, recorded, or replayed.
 //
 // Interface:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording a hunt's input as it is played, and playing one back with or without a window.
 #include "app/hunt_record.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the game's data, the player's settings file and the folder for the player's files.
 #include "engine/game_paths.h"
 

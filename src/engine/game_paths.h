@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's files live: its data, the player's settings, and what the player keeps.
 //
 // Interface: `ResolveGameFolders(folders, place, why)` decides from a `FolderPlace` (working

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game state's lifetime: the one process-wide record and its release.
 #include "world/game_state.h"
 

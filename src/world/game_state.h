@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of a hunt: one record holding the clocks, the level geometry, the player, the
 // counters the HUD shows, the map jump, the camera, the dialog and the six entity lists.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hunter: the actions of one step (pause menu, the end of the hunt, the map jump, walking,
 // jumping, both weapons), the two ambient loops, and the status step (infection, deadly falls,
 // lost lives, the end of the hunt).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game rules that once ran inside the world's draw walk: power-ups, the rising character, fades.
 //
 // Interface:

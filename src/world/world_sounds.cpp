@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world's sample handles and its "play S" helper.
 #include "world/world_sounds.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gameplay's sound samples and the one way the world plays them.
 //
 // Interface:

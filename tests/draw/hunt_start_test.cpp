@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hunt's start: the one-time set-up kept across hunts, the HUD's decoration spots, and the
 // counters each hunt resets, with ammunition by difficulty.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game looks for its data and puts the player's settings and files.
 #include "engine/game_paths.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as a packager and a player get it: `cmake --install` into a prefix and the .deb that
 // cpack makes hold the same files, the desktop entry and the AppStream metadata pass their
 // validators, and the installed game starts from another folder with an empty home, finding its

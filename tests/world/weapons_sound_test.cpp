@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound of the world: "play S" at the effects volume times a factor, rounded and kept within
 // 0..255, and only when sound is on. The world reaches sound through its seam only, so a fake
 // sound layer records what it was asked.

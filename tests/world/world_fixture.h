@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the world tests: a fake system timer with exact frame steps, a seeded random
 // source, a fresh GameState and a scratch folder for map and OBJ fixtures.
 #pragma once
