@@ -2,11 +2,13 @@
 // Where the game's files live: its data, the player's settings, and what the player keeps.
 //
 // Interface: `ResolveGameFolders(folders, place, why)` decides from a `FolderPlace` (working
-// folder, GHOULMARCH_DATA, the executable's path, XDG_CONFIG_HOME, XDG_DATA_HOME, HOME):
+// folder, GHOULMARCH_DATA, the executable's path, XDG_CONFIG_HOME, XDG_DATA_HOME, HOME, and the
+// way from the executable's folder to the installed data):
 //   - GHOULMARCH_DATA names the folder that holds data/ (it must, or false with `why`);
 //   - else a working folder holding the game's first map (data/maps/untitled.eff) is a source
 //     tree: everything stays relative to it, config.eff included, exactly as ever;
-//   - else <executable's folder>/../share/ghoulmarch, when it holds data/;
+//   - else where the build installed it: <executable's folder>/`DATA_FROM_PROGRAM`
+//     (../share/ghoulmarch, or ../share/games/ghoulmarch in Debian's layout), when it holds data/;
 //   - else the working folder, as ever (a game without its data runs, quietly, without them).
 // The last three never fail. Run from anything but a source tree the game counts as installed:
 // config.eff is $XDG_CONFIG_HOME/ghoulmarch/config.eff (default ~/.config), and the player's
@@ -25,6 +27,10 @@
 
 #include <string>
 
+// The way from the installed program's folder to the folder holding data/, as the build's
+// install layout says (relative, or absolute for a layout with fixed folders).
+extern const char DATA_FROM_PROGRAM[];
+
 struct FolderPlace {
   std::string workDir;     // absolute
   const char* dataEnv;     // GHOULMARCH_DATA, or null
@@ -32,6 +38,7 @@ struct FolderPlace {
   const char* configHome;  // XDG_CONFIG_HOME, or null
   const char* dataHome;    // XDG_DATA_HOME, or null
   const char* home;        // HOME, or null
+  std::string dataFromProgram = DATA_FROM_PROGRAM;
 };
 
 struct GameFolders {
