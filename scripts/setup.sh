@@ -12,7 +12,7 @@ packages=(
   ttf-bitstream-vera fonts-blankenburg
   xvfb xauth xdotool libxtst-dev imagemagick sox libsox-fmt-all vorbis-tools python3-pil python3-numpy
   clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev man-db
+  desktop-file-utils appstream dpkg-dev man-db lintian mandoc binutils util-linux
 )
 
 missing=()

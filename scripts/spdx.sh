@@ -19,7 +19,7 @@ comment_of() {
   local f="$1" first=""
   case "$f" in
     *.cpp | *.cc | *.c | *.h | *.hpp) echo "//"; return ;;
-    CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py) echo "#"; return ;;
+    CMakeLists.txt | */CMakeLists.txt | *.cmake | *.cmake.in | *.sh | *.py) echo "#"; return ;;
   esac
   # A script without an extension is known by its shebang.
   IFS= read -r first <"$f" || true
