@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -193,6 +194,28 @@ TEST(InstallTest, PutsEveryFileInPlaceAndTheyValidate) {
   ASSERT_EQ(InstallInto(prefix, said), 0) << said;
   CheckTree(prefix, kPlainLayout);
   Remove(prefix);
+}
+
+// The screenshots the metadata names are the ones in dist/screenshots, at the sizes it gives.
+TEST(InstallTest, TheMetadataNamesTheShippedScreenshots) {
+  const std::string xml =
+      ReadAll(std::string(GM_SOURCE_DIR) + "/dist/org.ghoulmarch.ghoulmarch.metainfo.xml");
+  const std::regex image(
+      "<image type=\"source\" width=\"([0-9]+)\" height=\"([0-9]+)\">"
+      "https://ghoulmarch.org/screenshots/([a-z]+\\.png)</image>");
+  int named = 0;
+  for (std::sregex_iterator m(xml.begin(), xml.end(), image), end; m != end; ++m, ++named) {
+    const std::string file = std::string(GM_SOURCE_DIR) + "/dist/screenshots/" + (*m)[3].str();
+    uint32_t w = 0, h = 0;
+    EXPECT_EQ(PngGetSize(file, w, h), -1) << file;
+    EXPECT_EQ(std::to_string(w), (*m)[1].str()) << file;
+    EXPECT_EQ(std::to_string(h), (*m)[2].str()) << file;
+  }
+  int images = 0;
+  for (size_t at = xml.find("<image"); at != std::string::npos; at = xml.find("<image", at + 1))
+    ++images;
+  EXPECT_EQ(named, images) << "every image is a shipped screenshot";
+  EXPECT_GT(named, 0);
 }
 
 TEST(PackageTest, TheDebHoldsTheSameFilesInDebiansLayoutAndLintianPassesIt) {
