@@ -12,7 +12,7 @@
 //   - else the working folder, as ever (a game without its data runs, quietly, without them).
 // The last three never fail. Run from anything but a source tree the game counts as installed:
 // config.eff is $XDG_CONFIG_HOME/ghoulmarch/config.eff (default ~/.config), and the player's
-// files (recorded hunts, screenshots) go to $XDG_DATA_HOME/ghoulmarch (default ~/.local/share);
+// files (screenshots) go to $XDG_DATA_HOME/ghoulmarch (default ~/.local/share);
 // run from a source tree they go there too, so playing never litters the checkout.
 // `FindGameFolders(why)` resolves from the process's own environment, changes the working folder
 // to the data root (so every "data/..." path reads as it always has), and on an installed first
@@ -45,7 +45,7 @@ struct GameFolders {
   std::string dataRoot;     // the folder that holds data/
   bool installed = false;   // false: the working folder is a source tree (or holds nothing)
   std::string configPath;   // where config.eff is read and written
-  std::string playerFiles;  // recorded hunts and screenshots
+  std::string playerFiles;  // screenshots (a recorded hunt goes where --record says)
 };
 
 bool ResolveGameFolders(GameFolders& folders, const FolderPlace& place, std::string& why);
