@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Default command-line flags for a benchmark that sets contenders side by side.
 //
 // Interface:

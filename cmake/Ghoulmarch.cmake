@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Small helpers shared by the CMake files of the tree.
 
 # gm_library(NAME DIR [LIBS ...]): a static library from every .cpp in DIR (not below it).
@@ -19,8 +20,12 @@ function(gm_library name dir)
 endfunction()
 
 # gm_test(NAME DIR [LIBS ...]): one GoogleTest executable from every .cpp in DIR, each test case
-# registered with CTest. Tests run in their own folder.
+# registered with CTest. Tests run in their own folder, each given 600 seconds (GM_TEST_TIMEOUT,
+# set before the call, gives a folder's slow tests longer).
 function(gm_test name dir)
+  if(NOT GM_TEST_TIMEOUT)
+    set(GM_TEST_TIMEOUT 600)
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT srcs)
     return()
@@ -34,5 +39,5 @@ function(gm_test name dir)
     GM_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    PROPERTIES TIMEOUT 600)
+    PROPERTIES TIMEOUT ${GM_TEST_TIMEOUT})
 endfunction()

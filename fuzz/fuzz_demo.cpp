@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a recorded hunt. A demo the reader takes must write back to
 // text that reads as the same demo, and replaying its input must stay inside the action table.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: an eff document read from arbitrary bytes, written to a file, read back again.
 #include <unistd.h>
 

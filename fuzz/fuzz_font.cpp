@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the font rasterizer on any bytes taken as a font file, at the game's two sizes,
 // and the promise that every glyph image it returns can be uploaded and placed without a check.
 #include "platform/font_raster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a map file, loaded into a fresh world and stepped twice.
 // The map may name the two OBJ fixtures the target writes into its scratch folder at start-up,
 // "line.obj" (a small room) and "bg.obj"; any other name loads as an empty mesh.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: LoadMesh and LoadMaterials on arbitrary bytes, and the promise that every index
 // a loaded mesh stores can be used without a check.
 #include "engine/mesh.h"

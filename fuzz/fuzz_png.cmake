@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The PNG decoder on any bytes, in all three output formats.
 find_package(ZLIB REQUIRED)
 if(TARGET gm_engine)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the PNG decoder on any bytes, in formats 1, 2 and 3, which must agree.
 //
 // Mutated files nearly always fail their chunk CRCs or their zlib stream, which would keep the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the world's rules reach a platform library: a GL, GLFW, SDL or FreeType header
 # included by a file of src/world, or such a library among what the world tests load.
 # Usage: scripts/check_world_links.sh WORLD_TEST_BINARY WORLD_SOURCE_FOLDER

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the game's two fonts, installed from Debian's packages, where the game reads them.
 set -euo pipefail
 cd "$(dirname "$0")/.."

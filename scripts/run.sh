@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game in Release and starts it in the repository root,
 # the folder that holds "data/". The live "config.eff" is made from the default one the first
 # time and is not tracked, so playing never dirties the tree.

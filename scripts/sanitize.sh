@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the unit tests a second time with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs them. Benchmarks and the game's end-to-end runs are left to the plain build.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game, its tests and its tools need, when any is missing.
 # Safe to run again: it asks apt only for what dpkg does not already list as installed.
 set -euo pipefail
@@ -11,7 +12,7 @@ packages=(
   ttf-bitstream-vera fonts-blankenburg
   xvfb xauth xdotool libxtst-dev imagemagick sox libsox-fmt-all vorbis-tools python3-pil python3-numpy
   clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev man-db
+  desktop-file-utils appstream dpkg-dev man-db lintian mandoc binutils util-linux
 )
 
 missing=()

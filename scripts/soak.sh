@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Soak test of the real game: the AddressSanitizer + UndefinedBehaviorSanitizer build played by
 # random keys on a virtual display for a long time (menus, options, hunts, pauses, deaths).
 # Run by hand or in a long CI job; it is not part of the test command.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test through CTest under a virtual
 # display. Exits non-zero on any failure. Usage: scripts/test.sh [build-folder]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waiting for one key at the end of a console tool, shared by mathcheck and srclines.
 //
 // Interface: `WaitForKey()` flushes standard output and returns after one key. On a terminal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes each benchmark image to RGBA8 with our decoder, libpng, stb_image and libspng, plus
 // libdeflate's inflate alone on the same image data, and that inflate plus writing a fresh
 // picture once (the floor for any decoder), and prints our time as a ratio of each.

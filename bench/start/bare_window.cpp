@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for bench_start: a GLFW window opened as the game opens its own, cleared and
 // swapped once, then the process ends at once, as the game does after its first title frame.
 #define GLFW_INCLUDE_NONE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first title frame: the game as a player starts it, against a bare GLFW
 // window that opens and swaps once (bare_window). Each sample is a fresh process timed from
 // fork to exit on the wall clock; the game ends right after its first title frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One world update of a level-like scene: a 500-segment line map, zombies near the player and
 // projectiles in flight, at 100 to 6,400 zombies and 500 to 8,000 projectiles. The plain
 // collision loop (every segment, every probe) is the reference beside the indexed one. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line naming the file and the reason, for every file the game needs and cannot load.
 #include "app/asset_check.h"
 

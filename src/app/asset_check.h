@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game says when a file it needs will not load.
 //
 // Interface: `AssetFailed(path, reason)` prints one line on standard error,

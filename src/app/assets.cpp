@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the shared assets once, and the shutdown that releases models and sound.
 #include "app/assets.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared assets made once per process: title font, menu textures, settings, sound.
 //
 // Interface: `LoadAssets()` (does nothing once `MenuState.initialised` is 1) runs

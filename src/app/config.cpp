@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing "config.eff" where ConfigPath says: display keys, difficulty, volumes.
 #include "app/config.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings file "config.eff": in the working folder from a source tree, under
 // $XDG_CONFIG_HOME/ghoulmarch when installed (engine/game_paths.h, `ConfigPath`).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window opening and the OpenGL start state, on GLFW 3 standing in for the old GLFW 2 calls.
 #include "app/display.h"
 

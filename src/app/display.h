@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window: display keys of "config.eff", opening and closing it, the OpenGL start
 // state, the resize handlers and the fatal exit.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the few options the game takes; every mistake is named, none is guessed at.
 #include "app/game_args.h"
 

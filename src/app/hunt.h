@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hunt: one play of the game from "Begin Hunting" until the player leaves.
 //
 // Interface: `PlayLevel()` runs a whole hunt and returns to the title menu (after the player ran

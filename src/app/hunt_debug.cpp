@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The debug vector: nudged by six letter keys in both loops, shown on the console.
 #include "app/hunt.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hunt's frame loop: as many fixed world steps as real time calls for, then one drawing.
 #include "app/hunt.h"
 #include "app/hunt_loop.h"

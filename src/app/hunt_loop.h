@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of a windowed hunt that PlayLevel (hunt.h) strings together, open to tests.
 //
 // Interface:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A windowed hunt from start to end: its one-time set-up, the level's start and its release.
 #include "app/hunt.h"
 #include "app/asset_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording a hunt's input as it is played, and choosing what a hunt starts from.
 #include "app/hunt_record.h"
 

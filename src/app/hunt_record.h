@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recorded hunts from the command line: --record writes each hunt's input, --play replays one.
 //
 // Interface:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu state record and its start.
 #include "app/menu_state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu state: what the title loop and its screens share for the whole run.
 //
 // Interface: the global `MenuState` (a `MenuStateRecord`), made once per process. Its fields hold

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options and resolution screens of the title menu, and the window they reopen.
 //
 // Interface: `OptionsInput()` and `ResolutionInput()` are the key handlers of screens 1 and 3,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing and reopening the window for new display settings, and remaking what the old GL
 // context held.
 #include "app/asset_check.h"

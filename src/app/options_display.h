@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reopening the game's window after its size, colour depth or full-screen mode changed.
 //
 // Interface: `DisplayChoice` is the part of `DisplaySettings` that picks a window (size, depth,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the options screen: six settings with their values, the way back, the row markers.
 #include "app/options.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen's keys: difficulty, resolution, depth, full screen, volumes, and back.
 #include "app/options.h"
 

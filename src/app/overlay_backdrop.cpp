@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sky backdrop and the atlas tile.
 #include "app/overlay_backdrop.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sky behind a hunt's world and the textured square the overlays and the HUD are made of.
 //
 // Interface (inside `Begin2D`/`End2D`; W, H the window's size): `DrawSky()` draws

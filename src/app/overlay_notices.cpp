@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hunt's full-screen notices and the fades they carry from frame to frame.
 #include "app/overlay_notices.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notices a hunt draws over its world: the pause menu, the map jump's "Loading...", the lives
 // notice, "Game Over" with the infection notice, and the victory text.
 //

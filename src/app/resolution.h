@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resolution screen's list: the monitor's video modes at the current colour depth.
 //
 // Interface: `ResolutionEntries()` gives the positions in `DisplaySettings.videoModes` of the

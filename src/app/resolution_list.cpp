@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which video modes the resolution screen lists, and how its cursor crosses the columns.
 #include "app/resolution.h"
 

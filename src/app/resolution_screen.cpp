@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resolution screen: its keys, its columns of video modes, and applying the chosen one.
 #include "app/options.h"
 #include "app/resolution.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run of the game between start-up and shutdown.
 #include "app/run_game.h"
 

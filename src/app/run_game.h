@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game between start-up and shutdown: shared assets, the title loop, and their release.
 //
 // Interface: `RunGame()` returns when the player quits or closes the window. With

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title loop: the program's outer loop over the menu screens, from which hunts start.
 //
 // Interface: `TitleLoop()` runs `TitleFrame()` until `MenuState.quit` is 1. One frame is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the menu frames: the title picture and items, the loading notice, the controls list.
 #include "app/title.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title loop, its key handling over the menu screens, and the title music.
 #include "app/title.h"
 

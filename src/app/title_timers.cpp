@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loops' clock and pacing step.
 #include "app/title_timers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-frame clock and pacing step that both loops run, each on its own clocks.
 //
 // Interface: `StepLoopTimers(clock, fpsA, fpsB, pacer)` updates the loop's clock, the every-frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine samples, the two loop voices, and the world's sound requests carried out.
 #include "app/world_sounds.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's nine samples and how the shell carries out what a world step asks for.
 //
 // Interface:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // eff_class documents: reading, naming, looking up, setting and writing entries.
 #include "data/eff_class.h"
 

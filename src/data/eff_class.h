@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // eff_class: the game's key/value data-file documents ("config.eff", the maps) in memory.
 //
 // A document is a flat list of entries (NamedNodes) in file order. Each entry's name is its full

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // srcExport, printEntries and dumpNodes: a document as source text and as console lines.
 #include "data/eff_export.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Developer facilities of the data-file module: a document as source text, and console dumps.
 //
 //   srcExport(doc, name): writes name.bas (a procedure that fills a document with one setter

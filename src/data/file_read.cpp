@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reading with the checks every reader of outside data needs.
 #include "data/file_read.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a whole file of outside data without letting it hang the game or take all memory.
 //
 //   ReadFileLimited(path, maxBytes): the file's bytes, or "" when it cannot be opened, is not a

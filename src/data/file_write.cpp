@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file through a temporary file in the same folder and a rename.
 #include "data/file_write.h"
 

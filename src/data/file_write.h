@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a whole file so that a crash or a full disk never leaves it half written.
 //
 //   WriteFileReplacing(path, bytes): writes the bytes to a new temporary file in the same folder,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named list: a ring of nodes through a sentinel head, with one cursor.
 #include "data/named_list.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's general container: a ring of named nodes, each pointing at a caller's record.
 //
 // Interface (positions are 1-based; "member" = linked into this list, never the head):

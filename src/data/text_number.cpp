@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text-to-number reading and number-to-text writing shared by every reader of the game's files.
 #include "data/text_number.h"
 

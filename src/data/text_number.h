@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading text as a number and writing numbers as text, the one way the whole game does it.
 //
 //   TextToNumber(text)  -> double. Leading blanks are skipped. "&H", "&O" or "&B" (either case of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // split and replaceAll: the string helpers of the data-file module.
 #include "data/text_split.h"
 

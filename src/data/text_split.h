@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small string helpers of the data-file module that the map, mesh and camera code use too.
 //
 //   split(delimiter, text, out): out[0..n] are the pieces around the n occurrences of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Actions from the bound keys and the pad, with step tables and suppression for fresh presses.
 #include "engine/actions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's controls as actions: what the world and the menus ask for instead of keys.
 //
 // Interface:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world's three sound calls, passed on to whatever sound layer the platform installed.
 #include "engine/audio.h"
 

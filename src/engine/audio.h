@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sounds the world asks for, through a table of calls the platform's sound layer fills.
 //
 // Interface:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bit flags on unsigned integers of 8, 16, 32 and 64 bits.
 //
 // Interface (the variable forms change it in place, the value forms return a result):

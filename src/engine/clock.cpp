@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game clocks: time read once per frame from the system timer or a parent clock.
 #include "engine/clock.h"
 

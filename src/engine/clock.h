@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame counter, game clocks, frame-rate meter and clock text.
 //
 // Interface:

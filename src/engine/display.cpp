@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one display-settings record of the process, and where its picture sits in a window.
 #include "engine/display.h"
 

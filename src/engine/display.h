@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's size, colour depth, mode and the monitor's video modes, shared by every drawer.
 //
 // Interface: the global `DisplaySettings` record. The shell fills it from "config.eff" and the

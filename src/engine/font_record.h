@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A font as the game holds it: the glyphs' measures and the GL names of their pictures.
 //
 // Interface: `GlyphInfo` and `BitmapFont`, plain records. The platform's font module

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sleeping to the next frame's deadline, unless the display's vsync already paced the frame.
 #include "engine/frame_pace.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pacing the drawn frames: the display's vsync where it has one, else a sleep to a deadline.
 //
 // Interface:

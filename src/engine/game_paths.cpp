@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the game's data, the player's settings file and the folder for the player's files.
 #include "engine/game_paths.h"
 
@@ -8,11 +9,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#ifndef GM_DATA_FROM_PROGRAM
+#define GM_DATA_FROM_PROGRAM "../share/ghoulmarch"
+#endif
+const char DATA_FROM_PROGRAM[] = GM_DATA_FROM_PROGRAM;
 
 namespace {
 
@@ -41,6 +48,24 @@ std::string Parent(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// `path` taken from `folder`: an absolute path as it is, a relative one with its leading ".."
+// and "." steps taken on the folder, so the result names the folder plainly.
+std::string Resolved(std::string folder, const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  size_t at = 0;
+  while (at < path.size()) {
+    const size_t end = std::min(path.find('/', at), path.size());
+    const std::string step = path.substr(at, end - at);
+    if (step == "..") {
+      folder = Parent(folder);
+    } else if (step != "." && !step.empty()) {
+      break;
+    }
+    at = end + 1;
+  }
+  return at >= path.size() ? folder : Joined(folder, path.substr(at));
 }
 
 // Only an absolute value counts; the XDG rules say a relative one is to be ignored.
@@ -113,7 +138,7 @@ bool ResolveGameFolders(GameFolders& f, const FolderPlace& place, std::string& w
   f = GameFolders{};
   f.playerFiles = Joined(XdgFolder(place.dataHome, place.home, ".local/share"), "ghoulmarch");
   const std::string besideProgram =
-      place.executable.empty() ? "" : Parent(Parent(place.executable)) + "/share/ghoulmarch";
+      place.executable.empty() ? "" : Resolved(Parent(place.executable), place.dataFromProgram);
   if (place.dataEnv && place.dataEnv[0]) {
     std::string root = place.dataEnv;
     if (root[0] != '/') root = Joined(place.workDir, root);

@@ -1,15 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's files live: its data, the player's settings, and what the player keeps.
 //
 // Interface: `ResolveGameFolders(folders, place, why)` decides from a `FolderPlace` (working
-// folder, GHOULMARCH_DATA, the executable's path, XDG_CONFIG_HOME, XDG_DATA_HOME, HOME):
+// folder, GHOULMARCH_DATA, the executable's path, XDG_CONFIG_HOME, XDG_DATA_HOME, HOME, and the
+// way from the executable's folder to the installed data):
 //   - GHOULMARCH_DATA names the folder that holds data/ (it must, or false with `why`);
 //   - else a working folder holding the game's first map (data/maps/untitled.eff) is a source
 //     tree: everything stays relative to it, config.eff included, exactly as ever;
-//   - else <executable's folder>/../share/ghoulmarch, when it holds data/;
+//   - else where the build installed it: <executable's folder>/`DATA_FROM_PROGRAM`
+//     (../share/ghoulmarch, or ../share/games/ghoulmarch in Debian's layout), when it holds data/;
 //   - else the working folder, as ever (a game without its data runs, quietly, without them).
 // The last three never fail. Run from anything but a source tree the game counts as installed:
 // config.eff is $XDG_CONFIG_HOME/ghoulmarch/config.eff (default ~/.config), and the player's
-// files (recorded hunts, screenshots) go to $XDG_DATA_HOME/ghoulmarch (default ~/.local/share);
+// files (screenshots) go to $XDG_DATA_HOME/ghoulmarch (default ~/.local/share);
 // run from a source tree they go there too, so playing never litters the checkout.
 // `FindGameFolders(why)` resolves from the process's own environment, changes the working folder
 // to the data root (so every "data/..." path reads as it always has), and on an installed first
@@ -24,6 +27,10 @@
 
 #include <string>
 
+// The way from the installed program's folder to the folder holding data/, as the build's
+// install layout says (relative, or absolute for a layout with fixed folders).
+extern const char DATA_FROM_PROGRAM[];
+
 struct FolderPlace {
   std::string workDir;     // absolute
   const char* dataEnv;     // GHOULMARCH_DATA, or null
@@ -31,13 +38,14 @@ struct FolderPlace {
   const char* configHome;  // XDG_CONFIG_HOME, or null
   const char* dataHome;    // XDG_DATA_HOME, or null
   const char* home;        // HOME, or null
+  std::string dataFromProgram = DATA_FROM_PROGRAM;
 };
 
 struct GameFolders {
   std::string dataRoot;     // the folder that holds data/
   bool installed = false;   // false: the working folder is a source tree (or holds nothing)
   std::string configPath;   // where config.eff is read and written
-  std::string playerFiles;  // recorded hunts and screenshots
+  std::string playerFiles;  // screenshots (a recorded hunt goes where --record says)
 };
 
 bool ResolveGameFolders(GameFolders& folders, const FolderPlace& place, std::string& why);

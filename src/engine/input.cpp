@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key and pad state for the whole game, answered by the platform or by a test's tables.
 #include "engine/input.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place the game reads keys and the gamepad: from the platform in play, from scripted
 // tables in tests.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key names as config.eff writes them, and back.
 #include "engine/keys.h"
 

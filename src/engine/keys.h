@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own key codes and their names, free of any windowing library.
 //
 // Interface:

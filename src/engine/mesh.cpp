@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OBJ/MTL reading into the global mesh table: two passes over the OBJ, one over its library.
 #include "engine/mesh.h"
 

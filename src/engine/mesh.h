@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wavefront OBJ models with their MTL materials, kept in one process-wide table of meshes.
 //
 // Interface: `CreateMeshTable` empties the table (start-up; tests start from a clean table).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Box-filtered halvings of power-of-two RGBA pictures, level by level.
 #include "engine/mipmap.h"
 

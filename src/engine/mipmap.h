@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mipmap levels of an RGBA picture made on the CPU, off the GL thread.
 //
 // Interface: `MipmapLevels(rgba, width, height)` gives levels 1, 2, ... down to 1 x 1 of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG entry points: size queries, file loading and the parse / decode / release sequence.
 #include "engine/png.h"
 

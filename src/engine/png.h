@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG decoder: turns a PNG file (any colour type, bit depth, Adam7) into 32-bit pixels.
 //
 // Interface:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG pixel stage: unfiltering each pass's rows and writing them in one of three layouts.
 #include "engine/png.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG chunk reading and header parsing: everything before the pixels, including the inflate.
 #include "engine/png.h"
 

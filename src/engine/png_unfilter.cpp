@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG row unfiltering (None, Sub, Up, Average, Paeth), with SSE2 paths for 3- and 4-byte pixels.
 // Each kernel reads a filtered row `in` and writes the unfiltered one to `out`; the two may be
 // the same bytes (unfiltering in place), but never the row above, `prev`.

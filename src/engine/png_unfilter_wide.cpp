@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight-row wavefront of PNG unfiltering, compiled for AVX2 and chosen at run time.
 #include "engine/png_unfilter_wide.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG unfiltering eight rows at a time in AVX2 registers (x86-64 processors that have AVX2).
 //
 // Interface: `PngWideUnfilter()` is true where the processor runs the eight-row wavefront.

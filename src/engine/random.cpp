@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // xoshiro256** behind Rnd(): fast, well spread, and its state fits in four words.
 #include "engine/random.h"
 

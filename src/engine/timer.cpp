@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real monotonic timer, and the switch that lets tests put a fake one in its place.
 #include "engine/timer.h"
 

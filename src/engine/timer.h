@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system timer: the one place the game reads real time.
 //
 // Interface:

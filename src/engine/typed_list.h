@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TypedList<T>: a circular doubly linked list of plain values through a sentinel, one template
 // for the engine's ten numeric element types (aliases at the end).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing and reading recorded hunts; the reader takes any bytes and says what is wrong.
 #include "hunt/demo.h"
 

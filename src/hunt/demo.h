@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recorded hunts: what a replay needs to play a hunt again step for step, as a small text file.
 //
 // Interface:

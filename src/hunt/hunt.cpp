@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Beginning a hunt on a fresh world, stepping it, and the line that sums it up.
 #include "hunt/hunt.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hunt without a screen: made from its start, stepped on its actions, summed up in one line.
 // The game's window, the headless replay, the test player and the playthrough test all run
 // hunts through here; this library links only the world, the engine and the data files.

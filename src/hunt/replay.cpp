@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recorded hunt replayed step for step without a screen.
 #include "hunt/replay.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing a recorded hunt again with no window, GL or sound device.
 //
 // Interface:

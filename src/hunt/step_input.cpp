@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A step's actions from the player or a replay, with the recording of their changes.
 #include "hunt/step_input.h"
 

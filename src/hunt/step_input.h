@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step's actions, made once per step so that a recording holds exactly what the world saw.
 //
 // Interface:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap fonts: each rendered character becomes a texture and a list; one glCallLists per text.
 #include "platform/font.h"
 

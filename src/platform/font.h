@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text drawn from TrueType fonts rendered once into one texture and one display list per code.
 //
 // Interface: `LoadFont(font, path, size)` renders every character code of the file at `size`

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FreeType rendering of font glyphs into bounded power-of-two coverage images, without GL.
 #include "platform/font_raster.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FreeType half of the bitmap fonts: a face opened at one size, rendered one code at a time.
 //
 // Interface: `OpenFontRaster(raster, path, size)` (or `OpenFontRasterMemory` over bytes that must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FSOUND sound layer on SDL2_mixer: chunks for samples, Mix_Music for the music stream.
 // SDL2_mixer is loaded when the sound starts (sound_library.h); every call below that reaches
 // it runs only while the layer is open, so the library is there.

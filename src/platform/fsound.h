@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's FSOUND sound layer: samples on free voices, one looping music stream, volumes.
 //
 // Interface: FSOUND_Init starts sound (non-zero when a device opened, 0 otherwise) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's keyboard and the first connected gamepad, read through GLFW for engine/input.h.
 #include "platform/input_glfw.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where engine/input.h's keys and pad come from in play: the game window and GLFW's gamepads.
 //
 // Interface: `UseWindowInput()` makes KeyDown read the game window's keyboard and ReadPad the

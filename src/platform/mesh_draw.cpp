@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mesh drawers on OpenGL 1.1 immediate mode.
 #include "platform/mesh_draw.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Immediate-mode drawers for loaded meshes: plain, coloured, faded, per material, subdivided
 // and outlined.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame bracket, 2D pixel view and light setter on OpenGL 1.1 and GLFW 3.
 #include "platform/render.h"
 

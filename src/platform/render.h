@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame bracket, the 2D pixel view and the light setter: the thin layer over OpenGL 1.1.
 //
 // Interface: a frame is `BeginFrame`, any number of 3D parts and `Begin2D` ... `End2D` brackets,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the finished frame as a PNG through libpng, beside the player's recorded hunts.
 #include "platform/screenshot.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots: the frame the player sees, saved as a PNG named with the date and time.
 //
 // Interface: `AskForScreenshot()` (the F12 key) asks for one; `TakeAskedScreenshot()` (called by

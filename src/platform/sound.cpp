@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's music and volume calls on top of the FSOUND layer.
 #include "platform/sound.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's music and volume calls: what menus and gameplay use instead of FSOUND directly.
 //
 // Interface: soundActive (0 at start) gates all four functions; while it is 0 none of them

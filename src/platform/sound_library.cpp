@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading SDL2_mixer at run time and looking up the calls the sound layer makes.
 #include "platform/sound_library.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL2_mixer (and the SDL2 it brings) loaded at run time, on the first sound start.
 //
 // Interface: `MixerLibrary()` gives the table of the SDL and SDL_mixer calls the sound layer

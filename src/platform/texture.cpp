@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texture loaders: one recipe (name, wrap, filters, GL_MODULATE, upload) in five settings.
 #include "platform/texture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG files into OpenGL textures, with the filter and mipmap choices the game's pictures need.
 //
 // Interface: every loader generates a texture name into `texture`, binds it, enables

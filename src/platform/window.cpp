@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one GLFW window handle, the small queries made on it, and the window keys.
 #include "platform/window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one GLFW window, reachable from every module that swaps, polls or reads keys, and
 // the window keys every screen shares.
 //

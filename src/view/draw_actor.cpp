@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite table of the actors and their drawing.
 #include "view/draw_actor.h"
 

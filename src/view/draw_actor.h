@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The actors as textured quads cut from the sprite atlas.
 //
 // Interface:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the background mesh and keeping it in a display list.
 #include "view/draw_background.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level's background model, drawn once into a display list per level.
 //
 // Interface:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the dialog box.
 #include "view/draw_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog box over the world while a conversation is open.
 //
 // Interface:

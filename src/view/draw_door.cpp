@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The door's glow while the hunter stands within the map jump's reach.
 #include "view/draw_door.h"
 

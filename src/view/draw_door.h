@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map jump's door shows the hunter that he stands where a jump takes him through.
 //
 // Interface:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One drawn frame of a hunt: sky, background, actors, power-ups, then overlays, dialog, HUD.
 //
 // Interface:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HUD along the bottom of the screen: panel, bars, lives, labels and ammunition.
 //
 // Interface (inside Begin2D/End2D; W, H the window's size, u = W * 13.5 / 640, q = 0.2 u):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power-ups lying in the level, drawn from the sprite atlas.
 //
 // Interface:

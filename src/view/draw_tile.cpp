@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The atlas square of the 2D view.
 #include "view/draw_tile.h"
 

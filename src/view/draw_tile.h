@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One textured square of the 2D pixel view, the brick the HUD is built from.
 //
 // Interface: `DrawAtlasTile(x, y, size, u, v, t)` draws the square from (x, y) to

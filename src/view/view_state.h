@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What drawing a hunt needs beside the world: fonts, textures, the level's display list and the
 // HUD's layout. The world (world/game_state.h) holds none of it.
 //

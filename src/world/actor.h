@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records of everything that moves or lies about in the world: Actor and PowerUp.
 //
 // Interface:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dispatch of the per-kind rules inside the physics step and of the thinking walks.
 #include "world/actor_rules.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the kind rules of the zombies, weapons, effects and the boss meet the world's steps.
 //
 // Interface:

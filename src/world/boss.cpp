@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vexil's fight: phases, missiles, the pit and the death.
 #include "world/boss.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vexil, the boss: its hopping rhythm, its two streams of missiles, and its death.
 //
 // Interface:

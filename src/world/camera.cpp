@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The camera's easing towards the player and its limits.
 #include "world/camera.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The camera that follows the player through a level.
 //
 // Interface: `UpdateCamera(gs)` runs once per step, after the status step. It closes dt / 0.35

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's one dialog: it opens when the hunter walks up to it, and each fresh press of the
 // page action turns one page, at most one every 0.3 s.
 //

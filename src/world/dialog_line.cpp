@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting a dialog line into portrait, speaker and text lines.
 #include "world/dialog_line.h"
 

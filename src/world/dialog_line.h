@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading one dialog line of a map: "sprite,speaker,text", the text's line breaks as "\".
 //
 // Interface:

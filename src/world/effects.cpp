@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blood bursts, explosion flashes and smoke, and how gibs, drops and effects live and fade.
 #include "world/effects.h"
 

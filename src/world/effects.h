@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gore and smoke: the bursts that weapons, bites and deaths throw into the world, and the rules
 // that fly, drip and fade them inside the physics step.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entity creation routines and the release of a level.
 #include "world/entities.h"
 

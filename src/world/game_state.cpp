@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game state's release: the line map and the entity lists go with it.
 #include "world/game_state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of a hunt: one value holding everything the rules read and write: the level
 // geometry, the player, the counters the HUD shows, the map jump, the camera, the dialog, the six
 // entity lists, the step count, the world's own random source, the step's actions and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a map file into the world, step by step in the game's fixed order.
 #include "world/level_loader.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level loader: one map file becomes the world.
 //
 // Interface:

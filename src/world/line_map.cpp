@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building, sorting and freeing the line map from a mesh's triangle edges.
 #include "world/line_map.h"
 

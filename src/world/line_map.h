@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line map: the level's solid geometry as a flat array of line segments.
 //
 // Interface (all on the GameState fields `segments`, `segmentCount`, `segmentCapacity`):

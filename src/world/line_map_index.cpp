@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building and asking the line map's column index.
 #include "world/line_map_index.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A column index over the line map, so an actor's collision visits only the segments near it.
 //
 // Interface:

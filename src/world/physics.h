@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The actor physics step: gravity, drag, integration and collision with the line map.
 //
 // Interface:

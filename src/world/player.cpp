@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hunter's step: actions, pause menu, map jump, walking, jumping, weapons, and the status step.
 #include "world/player.h"
 

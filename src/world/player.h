@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hunter: the actions of one step (pause menu, the end of the hunt, walking, jumping, both
 // weapons), the two ambient loops, the status step (infection, deadly falls, lost lives, the end
 // of the hunt), and taking a map jump.

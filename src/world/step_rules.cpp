@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Power-up pickup and fading, and the rising character: the rules of the world's draw walk.
 #include "world/step_rules.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rules that run after the camera in each step: power-ups, the rising character, the fades.
 //
 // Interface:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shotgun, the grenade launcher, grenades in flight and the blast of their explosion.
 #include "world/weapons.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hunter's two weapons and the blast: the shotgun's instant hit, the grenade launcher's
 // bouncing grenades with their two-second fuse, and what an explosion does to one actor.
 //

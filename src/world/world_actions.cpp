@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step's actions with the world's own hold-over of actions held across a change of scene.
 #include "world/world_actions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The actions a step of the world sees: the step's table, and the ones held over a change of
 // scene that must be let go before they act again.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Appending the step's requests to the shell.
 #include "world/world_events.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a step of the world asks of the shell: sounds to play, the two ambient loops, a new map.
 //
 // Interface:

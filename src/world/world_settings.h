@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings that the world reads, filled in by the application.
 //
 // Interface: WorldSettings, a plain record kept in GameState::settings. The app copies its menu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hunt's fixed step: the one function that the game, the replays and the tests all run.
 #include "world/world_step.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One fixed step of a hunt: everything that moves the world, in the game's order.
 //
 // Interface:

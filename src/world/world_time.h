@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world's time: whole fixed steps since the hunt's world was made.
 //
 // Interface:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order in which one step moves the world.
 #include "world/world_update.h"
 

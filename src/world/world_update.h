@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world update of one step: the physics walk over the player and the entity lists, with
 // the zombies' and the boss's thinking walks, in the game's fixed order.
 //

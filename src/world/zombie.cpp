@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zombie behaviour: waking, wandering, chasing, biting, crowding and dying.
 #include "world/zombie.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zombies: their thinking, biting, crowding and deaths, and their rules inside the physics step.
 //
 // Interface:

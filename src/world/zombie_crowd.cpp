@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zombies sorted by x for one walk, and the crowding and grenade checks answered from them.
 #include "world/zombie_crowd.h"
 

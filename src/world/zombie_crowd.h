@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zombies sorted by x for one walk that moves none of them, so the checks that look for a
 // zombie near a point (crowding while they think, a grenade landing on a head while the
 // projectiles move) visit only the neighbours instead of every zombie.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Per-test working folders for the shell's tests.
 #include "app_folder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh working folder per test, since the game reads and writes "config.eff" where it runs.
 //
 // Interface: `TempFolder` enters a new folder under /tmp when made and, when destroyed, returns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared assets: loaded once, the nine samples with the two ambient loops started silent,
 // a game that runs silent (and says so once) without a sound device, and the shutdown.
 #include "app/assets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "config.eff" as the game reads and writes it: the read rules, the written layout, unknown keys
 // kept in place, volumes rounded halves to even, and settings that survive a damaged file.
 #include "app/config.h"

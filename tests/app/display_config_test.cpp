@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display keys of "config.eff": numbers as written, the full-screen switch by upper-cased text.
 #include "app/display.h"
 #include "engine/display.h"

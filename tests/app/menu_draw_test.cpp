@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the menu frames put on screen, read back from a real window: the title picture's band and
 // orientation (in every frame, not only the first), the markers beside the selected item, the
 // loading notice, the controls screen's return markers, the sky and the atlas tile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title menu's state machine driven frame by frame: scripted keys, a fake timer stepping
 // 1/32 s per frame, and a real window (its close button is one of the ways out).
 #include "app/menu_state.h"

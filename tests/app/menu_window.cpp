@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and reading back the shell tests' window.
 #include "menu_window.h"
 

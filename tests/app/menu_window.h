@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real game window for the shell's tests that need one (drawing, the window-closed check).
 //
 // Interface: `OpenMenuWindow()` makes sure the test program's one 640x600 32-bit window is open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New display settings from the menu: the file written, the window reopened with the OpenGL
 // start state, the fonts and menu textures made again in the new context, stale names of the
 // hunt's per-hunt objects dropped, and a mode the display refuses falling back to the old one.

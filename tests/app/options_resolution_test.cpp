@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resolution screen: which modes it lists at each depth, its columns and the cursor's way
 // across them, the markers on the highlighted entry, and a confirm with nothing to apply.
 #include "app/menu_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen played through the title menu with scripted keys and a fake timer stepping
 // 1/32 s per frame: what each row does, the volumes under a held key, what the screen shows, and
 // "config.eff" after every change.

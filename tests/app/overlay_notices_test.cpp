@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hunt's notices read back from a real window: which texts each game state shows, where and
 // how opaque, the pause markers beside the selected item, and the fades from frame to frame.
 #include "app/overlay_notices.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world's sound requests carried out: "play S" at the effects volume times a level, rounded
 // and kept within 0..255 and only when sound is on, and the ambient loops started, set and
 // stopped on their own voices. A fake sound layer records what it was asked.

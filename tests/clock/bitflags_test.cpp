@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bit flags of every width, including the field write that spills past its width.
 #include <cstdint>
 

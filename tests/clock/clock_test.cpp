@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game clocks under a fake timer: steps, direction changes, parents, alarms, pausing.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random source: range, repeatability under a seed, and an even spread of whole numbers.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped content read through the game's own readers: the map chain, what each map places
 // and where, the pictures and the atlas cells the game cuts, the sounds and the default settings.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playability of the shipped maps, judged with the game's own physics step: routes from start to
 // goal, ledges that can be walked off, and walls that hold thrown grenades.
 //

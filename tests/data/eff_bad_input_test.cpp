@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // eff documents from hostile bytes: NULs, huge lines, no line ends, runaway braces, random data.
 #include "data/eff_class.h"
 

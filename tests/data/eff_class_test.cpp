@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // eff_class documents: reading the text form, naming entries, getters, setters, groups, writing.
 #include "data/eff_class.h"
 #include "data/file_write.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // srcExport against hand-written expected files; printEntries and dumpNodes lines.
 #include "data/eff_export.h"
 

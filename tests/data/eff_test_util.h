@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small file helpers for the data-file tests: a temporary folder, whole-file read and write.
 //
 //   TempDir: a fresh folder under the system's temporary folder, removed with its files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Named list: ring invariants, positions, moves between lists, cursor walks and release calls.
 #include "data/named_list.h"
 

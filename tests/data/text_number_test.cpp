@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading text as numbers (prefixes, exponent letters, junk, extremes) and writing them back.
 #include "data/text_number.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // split (both variants) and replaceAll, including empty pieces and overlapping delimiters.
 #include "data/text_split.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TypedList: every operation on every one of the ten element types, and the link invariants.
 #include "engine/typed_list.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One hunt frame of a fixture level, drawn and read back: the background where the camera puts
 // it, the player's sprite in the middle of the view, and the HUD's bars with their frames.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hunt's frames against real time: however many frames a second the display draws, the world
 // moves in the same fixed steps, so holding a key walks the same distance at 30, 60 or 144.
 #include <gtest/gtest.h>

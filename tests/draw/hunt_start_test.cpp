@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A windowed hunt's one-time set-up, kept across hunts: the text font and the HUD's decoration
 // spots.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as a player meets it: the real binary on a virtual display of its own, in a folder
 // holding a "config.eff" and the game's data; keys from xdotool, screenshots from ImageMagick's
 // import, and the window closed the way a window manager's close button does it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window keys and a resized window, on the real game under a display of its own: Alt+Enter
 // and F11 go full screen and back with the setting saved, a resized window shows the whole
 // picture at its shape between black bars, and F12 saves what the window shows as a PNG.

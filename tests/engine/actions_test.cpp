@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Actions from keys and a pad: the default keys are the game's old ones, the pad's stick has a
 // dead zone, a pad pulled out reads as nothing held, a rebinding swaps, held actions can be
 // suppressed until let go, and key names read back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the picture sits in a window of another shape: whole, at its own proportions, centred.
 #include "engine/display.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text measures on hand-made glyph tables: rounding after every character, texture heights,
 // and bytes the font has no glyph for.
 #include "platform/font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font rasterizer without GL: the real fonts come out exactly as FreeType renders them, and
 // missing, garbage, truncated or oversized input fails or blanks without harm.
 #include "platform/font_raster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game looks for its data and puts the player's settings and files.
 #include "engine/game_paths.h"
 
@@ -23,6 +24,7 @@ class GamePathsTest : public ::testing::Test {
     std::ofstream(root + "/tree/data/maps/untitled.eff") << "lineMap = \"x\"\n";
     Make("/prefix/bin");
     Make("/prefix/share/ghoulmarch/data/maps");
+    Make("/prefix/share/games/ghoulmarch/data/maps");  // Debian's games layout
     Make("/home");
     Make("/empty");
     Make("/junk/data");  // a player's own data/ folder, not the game's
@@ -74,6 +76,35 @@ TEST_F(GamePathsTest, DataRootConfigAndPlayerFilesFollowWhereTheGameRuns) {
     EXPECT_EQ(f.installed, c.installed);
     EXPECT_EQ(f.configPath, c.wantConfig);
     EXPECT_EQ(f.playerFiles, c.wantFiles);
+  }
+}
+
+TEST_F(GamePathsTest, TheInstalledDataIsFoundWhereTheInstallLayoutPutIt) {
+  const std::string prefix = root + "/prefix";
+  const struct {
+    const char* what;
+    std::string executable, dataFromProgram, wantRoot;
+  } cases[] = {
+      {"bin and share/ghoulmarch", prefix + "/bin/ghoulmarch", "../share/ghoulmarch",
+       prefix + "/share/ghoulmarch"},
+      {"Debian's games layout", prefix + "/games/ghoulmarch", "../share/games/ghoulmarch",
+       prefix + "/share/games/ghoulmarch"},
+      {"deeper program, dotted way", prefix + "/lib/ghoulmarch/bin/ghoulmarch",
+       "./../.././../share/ghoulmarch/", prefix + "/share/ghoulmarch/"},
+      {"a fixed folder", "/opt/elsewhere/ghoulmarch", prefix + "/share/games/ghoulmarch",
+       prefix + "/share/games/ghoulmarch"},
+      {"the layout's folder is not there", root + "/moved/games/ghoulmarch",
+       "../share/games/ghoulmarch", root + "/empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FolderPlace place{root + "/empty", nullptr, c.executable, nullptr, nullptr, "/home/someone"};
+    place.dataFromProgram = c.dataFromProgram;
+    GameFolders f;
+    std::string why;
+    ASSERT_TRUE(ResolveGameFolders(f, place, why)) << why;
+    EXPECT_EQ(f.dataRoot, c.wantRoot);
+    EXPECT_EQ(f.installed, c.wantRoot != root + "/empty");
   }
 }
 

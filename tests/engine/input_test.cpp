@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key seam: a scripted table answers every key read, and codes outside it read as up.
 #include "engine/input.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OBJ/MTL loading: axes, quads, materials, the table, and faces that name what does not exist.
 #include "engine/mesh.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mipmap levels made on the CPU: their shapes and the rounding of each average.
 #include "engine/mipmap.h"
 

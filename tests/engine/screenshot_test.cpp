@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshot files: libpng's bytes read back through the game's own decoder, and their names.
 #include "platform/screenshot.h"
 

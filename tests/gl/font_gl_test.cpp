@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap fonts from the game's two real TrueType files, drawn and read back.
 #include "gl_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GL test program's one window and its pixel read-back.
 #include "gl_window.h"
 

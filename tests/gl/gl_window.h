@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One window for the whole GL test program, opened through the game's own start-up path.
 //
 // Interface: `OpenTestWindow()` opens (once) a 640x480 32-bit window with `TryOpenWindow` and

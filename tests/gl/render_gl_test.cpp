@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The OpenGL start state, the 2D pixel view, the frame brackets and the texture loaders, read
 // back from a real window.
 #include "gl_window.h"

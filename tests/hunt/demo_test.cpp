@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recorded hunts as text: what the writer makes reads back the same, and every kind of damage
 // is refused with its own reason rather than played wrongly.
 #include <gtest/gtest.h>

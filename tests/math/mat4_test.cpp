@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Matrix building, products and transforms, with the rounding the game's numbers rely on.
 #include <cmath>
 #include <string>

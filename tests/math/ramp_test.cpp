@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ramps: step counts, the four end modes, and one step per frame.
 #include <cmath>
 #include <vector>

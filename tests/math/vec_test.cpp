@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vectors and the single-to-text form: guarded lengths, double evaluation, signed zeros.
 #include <cmath>
 #include <limits>

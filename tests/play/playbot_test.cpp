@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human-like test player runs: a couple of seeds headless, one line per death, the tally and
 // "finished K of N" last; bad arguments and a missing data folder are refused. How often it
 // finishes is a measurement (playbot --seeds 50), not something to assert here.

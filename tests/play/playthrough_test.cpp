@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game without a window: the shipped maps from the first to the boss, played by a key
 // script that steers the hunter the way a player would (walk, jump, shoot what comes, page the
 // dialog, jump at the map's door, fight Vexil), through the game's own fixed step. The keys of

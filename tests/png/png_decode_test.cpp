@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG decoder on small crafted files: pixel layouts, transparency, and every rejection rule.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds small PNG files in memory for the decoder tests: chunks with real CRCs, zlib data.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Row unfiltering against a plain byte-by-byte reference, for every pixel size and filter mix.
 #include <gtest/gtest.h>
 

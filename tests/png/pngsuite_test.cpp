@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PNG conformance suite: our pixels against libpng's, the three formats against each other.
 #include <gtest/gtest.h>
 #include <png.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FSOUND layer heard through SDL's disk driver: volumes, loops, stops, voices, the music.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without any sound device the layer reports failure and every call after it is a no-op, so the
 // game carries on silent.
 #include <gtest/gtest.h>

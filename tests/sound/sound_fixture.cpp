@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Temporary folders, test tones and the reader of SDL's disk audio output.
 #include "sound_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the sound tests: a temporary folder, tones written as WAV or Ogg, and a reader of
 // the audio SDL's disk driver writes, so tests can hear what the layer really mixed.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's PlayMusic, StopMusic, PlaySample and SetVolumes, heard through the disk driver.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game started as a player starts it: in a folder with or without "config.eff".
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fake system timer for tests: a reading moved by hand, so clocks and frames step exactly.
 //
 //   FakeTime()           the reading, to set or advance (`FakeTime() += kStep`)

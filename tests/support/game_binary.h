@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game binary as the start and end-to-end tests run it, and the X11 close request.
 //
 //   kGame, kConfig       the built game and a windowed, silent 800x600 "config.eff"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A virtual display of a test's own, so no other test's window covers its screenshots or takes
 // its keys.
 //

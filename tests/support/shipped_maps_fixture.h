@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Set-up shared by the tests that play the shipped maps headless: run from the source folder
 // (where "data/" lies), with a fresh mesh table.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mathcheck prints its listing byte for byte, then waits for a key without hanging off a terminal.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shell runner for the tool tests.
 #include "run_program.h"
 

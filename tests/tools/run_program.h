@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one of the console tools through the shell and collects what it prints.
 //
 // Interface:

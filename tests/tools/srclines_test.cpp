@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // srclines in folders of known files: entry counting, the four searches and the total.
 #include <algorithm>
 #include <cstdio>

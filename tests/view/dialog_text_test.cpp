@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog box's text lines: placed from the first line's height, 26 pixels apart.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite table, the player's walk frames and the HUD's tiles: what the world's drawing picks,
 // decided without a window.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vexil: waiting for the fight, the four-phase hops, the two missile streams and their rhythm,
 // the missiles' spin, fading and hits, the pit, and the death that ends the level.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The camera: easing towards the player by the step's length, and its four limits.
 #include <gtest/gtest.h>
 

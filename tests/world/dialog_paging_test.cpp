@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog: when it opens, one page per space press at most every 0.3 s, and its close.
 #include "engine/keys.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blood bursts, flashes and smoke: what they spawn, and how gibs, drops and effects fade.
 #include <cmath>
 

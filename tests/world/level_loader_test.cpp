@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level loader: its steps and their order, the random draws, counts and edge cases.
 #include <algorithm>
 #include <cmath>

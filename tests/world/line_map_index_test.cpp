@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line map's column index: a query gives, ascending and once each, exactly the horizontal
 // and vertical segments of the columns its range covers, however many columns a segment spans.
 #include <algorithm>

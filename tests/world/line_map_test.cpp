@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line map: merging, snapping, end-point order, growth, sorting and building from a mesh.
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The actor physics step: landing, walls, ceilings, bounces, the point kinds' single probe, the
 // zombie freeze and the fast collision loop against the plain one.
 #include <cmath>

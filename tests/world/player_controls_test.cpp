@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's keys: walking, jumping, air control, the pause menu, leaving after the end of
 // the hunt, and the map jump to the next level.
 #include "engine/keys.h"

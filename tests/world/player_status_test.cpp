@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status step: infection by difficulty, deadly pits and falls, lives and the end of a hunt.
 #include "world/player.h"
 #include "world_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules the world's step runs for what lies about (power-up pickup and fading, the rising
 // character), without a window.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shotgun: when it fires, what a shot costs and leaves behind, and which target it hits.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the world tests: a fresh GameState with its random source seeded and its time
 // a second in, the keys of a scripted keyboard turned into the step's actions, and a scratch
 // folder for map and OBJ fixtures.

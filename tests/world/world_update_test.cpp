@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world update: what it steps, and that it stands still while paused or in a dialog.
 #include "world/entities.h"
 #include "world/world_update.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crowding and grenade checks from zombies sorted by x against the plain ones over every
 // zombie: the same zombies, the same records to the bit and the same random draws.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zombies' thinking: waking and chase ranges, facing, turning round at a wall, crowding,
 // biting with its blood cap, falls and pits, deaths by weapon, and the player's zombie contact.
 #include <cmath>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Paints the sprite atlas data/maps/tiles.png: every cell the game cuts sprites, HUD parts,
 # portraits and power-ups from, plus the background tiles the level models use.
 #

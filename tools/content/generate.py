@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes every file of the game's data/ folder (fonts aside) from the sources in tools/content:
 # the sprite atlas, the title and sky pictures, the maps with their models, the sounds, the
 # default configuration and the desktop icon at each size (data/icons, installed apart).

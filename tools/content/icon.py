@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Paints the game's desktop icon: a zombie's head with burning eyes on a dark tile, at each size
 # the desktop's hicolor theme asks for.
 #

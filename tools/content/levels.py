@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the readable level layouts (tools/content/levels/*.txt) into the game's map files: the
 # map document (.eff), the line-map model whose edges are the collision lines, and the textured
 # background model with its material library.

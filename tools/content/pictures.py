@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Paints the two full-screen pictures: the title (data/images/title.png) and the night sky
 # (data/images/sky.png).
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Small pixel-art helpers shared by the atlas and picture painters: canvases, outlines, noise.
 #
 # Everything here is deterministic: the only randomness is a seeded random.Random that each

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders a still of a map the way the game frames it (same camera, tilt, light and sprite
 # cells, plus the HUD), in software, so the content can be judged without the game.
 #

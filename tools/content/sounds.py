@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Synthesises the game's nine samples and two music loops and encodes them as Ogg Vorbis.
 #
 # Interface: make_sounds(out_dir) writes every "<name>.ogg" under out_dir (oggenc from

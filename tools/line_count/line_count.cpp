@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // srclines: counts the entries of the project's source and header files, in the working folder
 // and in its "modules" folder, one line per file and a grand total, then waits for a key.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mathcheck: runs the game's vector and matrix code on known values and prints the results,
 // so a developer can compare them by eye with the expected listing.
 #include <cstdio>

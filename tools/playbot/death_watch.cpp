@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telling a death's place and cause from the hunter's state around the step he died in.
 #include "playbot/death_watch.h"
 

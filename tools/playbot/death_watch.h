@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where and of what the hunter died: watched from outside, step by step.
 //
 // Interface:

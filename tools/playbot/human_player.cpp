@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human-like test player: a glance at the screen, a late reaction, imprecise fingers.
 #include "playbot/human_player.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test player that plays like a person: it sees only what the camera shows, reacts late, holds
 // keys imprecisely and misjudges where to take off, and finds its way with the route planner.
 //

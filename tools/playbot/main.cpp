@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // playbot: the human-like test player plays many hunts headless and says where the hunter died.
 //
 //   playbot --difficulty easy|med|hard --seeds N [--first S]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The route planner's floors and moves, tried with the game's own physics on a scratch level.
 #include "route/route_planner.h"
 

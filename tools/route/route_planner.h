@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the way through a map: its floors, and the moves a hunter can make between them.
 //
 // Interface:

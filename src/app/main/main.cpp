@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of ghoulmarch: options, seed, model table, window, the game, and a clean close.
 #include <csignal>
 #include <cstdio>

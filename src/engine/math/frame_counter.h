@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The global frame number, kept beside the math so the Ramp can step once per frame.
 //
 // Interface:

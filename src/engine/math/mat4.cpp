@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Matrix building and products, element sums in double rounded once per element.
 #include "engine/math/mat4.h"
 

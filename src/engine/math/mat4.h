@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 4x4 single-precision matrix in OpenGL memory order, and vectors transformed by it.
 //
 // Interface:

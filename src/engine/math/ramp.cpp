@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ramp stepping: uniform change of speed between two values, once per frame.
 #include "engine/math/ramp.h"
 

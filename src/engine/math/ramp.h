@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ramp: a value that travels from a start to an end over whole frames, its speed changing
 // uniformly from a start speed to an end speed.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text form of a single as the game prints it everywhere.
 //
 // Interface:

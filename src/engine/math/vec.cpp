@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vector arithmetic: evaluated in double from the single components, rounded once on store.
 #include "engine/math/vec.h"
 

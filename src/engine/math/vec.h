@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Single-precision vectors and colours: Vec2, Vec3, Vec4, Color4.
 //
 // Interface:

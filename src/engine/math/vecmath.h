@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole vector and matrix library in one include.
 //
 // Interface: Vec2, Vec3, Vec4, Color4 (vec.h), Mat4 and Transform (mat4.h), Ramp (ramp.h),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a music file and a sample through the game's sound layer for a few seconds, to hear on a
 // machine with a sound device that both come out. Usage: sound_demo [music.ogg sample.ogg];
 // without files it plays tones of its own.
