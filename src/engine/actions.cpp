@@ -7,7 +7,6 @@
 
 namespace {
 
-const ActionTable* gTable = nullptr;
 unsigned char gSuppressed[ACTION_COUNT] = {};
 
 struct ActionText {
@@ -64,11 +63,6 @@ bool PadDown(int action) {
 }
 
 bool Valid(int action) { return action >= 0 && action < ACTION_COUNT; }
-
-int Raw(int action) {
-  if (gTable) return gTable->down[action];
-  return LiveActionDown(action);
-}
 
 }  // namespace
 
@@ -151,34 +145,17 @@ void LiveActions(unsigned char* down) {
   for (int a = 0; a < ACTION_COUNT; ++a) down[a] = static_cast<unsigned char>(LiveActionDown(a));
 }
 
-void UseActionTable(const ActionTable* table) { gTable = table; }
-
-const ActionTable* ActionTableInUse() { return gTable; }
-
 int ActionDown(int action) {
   if (!Valid(action)) return 0;
-  const int raw = Raw(action);
+  const int raw = LiveActionDown(action);
   if (gSuppressed[action]) {
-    // Let go, or pressed afresh within a step table: the action counts again.
-    const bool fresh = gTable && gTable->pressed[action];
-    if (!raw || fresh) gSuppressed[action] = 0;
-    if (!fresh) return 0;
+    if (raw) return 0;
+    gSuppressed[action] = 0;  // let go: the action counts again
   }
   return raw;
 }
 
-int ActionPressed(int action) {
-  if (!Valid(action)) return 0;
-  if (!gTable) return ActionDown(action);
-  if (gTable->pressed[action]) gSuppressed[action] = 0;
-  return gTable->pressed[action];
-}
-
 void SuppressHeldActions() {
   for (int a = 0; a < ACTION_COUNT; ++a)
-    if (Raw(a)) gSuppressed[a] = 1;
-}
-
-void ClearSuppressed() {
-  for (unsigned char& s : gSuppressed) s = 0;
+    if (LiveActionDown(a)) gSuppressed[a] = 1;
 }

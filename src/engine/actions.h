@@ -18,13 +18,11 @@
 //   LiveActionDown(a)     a bound key held, or the pad: left stick (outside PAD_DEAD_ZONE) and
 //                         d-pad walk, aim and move through menus, A jumps and confirms, X fires,
 //                         B or the right shoulder throws, Start pauses, B goes back, A or X page.
-//   ActionTable           one step's actions, held and newly pressed; UseActionTable(t) makes
-//                         ActionDown/ActionPressed answer from it (a hunt's step, a replay).
-//   ActionDown(a)         held now; ActionPressed(a) pressed in this step (from a table), else
-//                         the same as ActionDown.
-//   SuppressHeldActions() after a screen change: every action held now reads as up until it has
-//                         been let go (or, in a step table, pressed afresh).
-//   ClearSuppressed()     forgets that (a hunt starts with nothing suppressed).
+//   ActionTable           one step's actions of a hunt, held and newly pressed: what the world's
+//                         step is given (world/world_step.h, hunt/step_input.h).
+//   ActionDown(a)         held now, for the menus.
+//   SuppressHeldActions() after a screen change: every action held now reads as up in the menus
+//                         until it has been let go.
 #pragma once
 
 #include <string>
@@ -72,9 +70,5 @@ struct ActionTable {
 
 int LiveActionDown(int action);
 void LiveActions(unsigned char* down);
-void UseActionTable(const ActionTable* table);
-const ActionTable* ActionTableInUse();
 int ActionDown(int action);
-int ActionPressed(int action);
 void SuppressHeldActions();
-void ClearSuppressed();

@@ -14,7 +14,7 @@
 //   DrawActor(gs, actor)   the entity lists' drawer: the quad at (x, y, depth), turned back 5 degrees towards the viewer and
 //                          spun; an explosion flash adds its orange glow disc.
 //   DrawPlayer(gs)         the player's quad at its position.
-// The drawers need the GL context, the sprite atlas bound and texturing on (DrawFrame's step 6).
+// The drawers need the GL context, the sprite atlas bound and texturing on, as DrawWorld has it.
 #pragma once
 
 struct GameState;

@@ -29,7 +29,7 @@ void WorldStep(GameState& gs, const ActionTable& actions) {
   UpdateStatus(gs);
   UpdateCamera(gs);
 
-  // What the draw walk once did along the way, in its order: power-ups, then the characters.
+  // The power-ups (pickup and fading), then the characters (the rising one starts the fight).
   removeIf(gs.powerUps, [&gs](void* data) {
     const int r = PowerUpStep(gs, *static_cast<PowerUp*>(data));
     if (r & POWERUP_PICKED) PlaySound(gs, SOUND_COCK);

@@ -96,6 +96,46 @@ class HuntPaceWalk : public ::testing::Test {
   KeyTable keys_;
 };
 
+// A jump at the door: the frame of the step that asked for the next map shows "Loading..." over
+// the old level (the map jump is pending, the old map still in place), and the next frame loads
+// the new map before it steps on.
+TEST_F(HuntPaceWalk, AMapJumpShowsItsLoadingFrameBeforeTheNextMapLoads) {
+  std::ofstream(dir_ + "/next.eff")
+      << "lineMap = \"" + dir_ + "/line.obj\"\nbackground = \"" + dir_ + "/line.obj\"\n"
+      << "player {\nposition = \"5,0.05\"\n}\n";
+  std::ofstream(dir_ + "/door.eff")
+      << "lineMap = \"" + dir_ + "/line.obj\"\nbackground = \"" + dir_ + "/line.obj\"\n"
+      << "player {\nposition = \"0,0.05\"\n}\n"
+      << "mapJump {\nfilename = \"" + dir_ + "/next.eff\"\nposition = \"0,0.005\"\n}\n";
+  CreateMeshTable();
+  HuntStart start;
+  start.map = dir_ + "/door.eff";
+  Hunt hunt;
+  ASSERT_TRUE(BeginHunt(hunt, start, nullptr, nullptr));
+  const GameState& gs = *hunt.world;
+  StartHuntFrames();
+  // Settle on the floor, then hold jump until a step asks for the next map.
+  for (int i = 0; i < 30; ++i) {
+    FakeTime() += 1.0 / 60;
+    HuntFrame(hunt);
+  }
+  SetKey(keys_, KEY_UP, true);
+  int frames = 0;
+  while (gs.mapJump.pending == 0 && frames < 120) {
+    FakeTime() += 1.0 / 60;
+    HuntFrame(hunt);
+    ++frames;
+  }
+  ASSERT_EQ(gs.mapJump.pending, 1) << "the jump at the door asked for the next map";
+  EXPECT_EQ(gs.mapFile, dir_ + "/door.eff") << "drawn over the old level, with \"Loading...\"";
+  SetKey(keys_, KEY_UP, false);
+  FakeTime() += 1.0 / 60;
+  HuntFrame(hunt);
+  EXPECT_EQ(gs.mapJump.pending, 0);
+  EXPECT_EQ(gs.mapFile, dir_ + "/next.eff") << "the next frame loads it";
+  EXPECT_GT(gs.player.pos.x, 4.0f);
+}
+
 TEST_F(HuntPaceWalk, HoldingRightForThreeSecondsWalksAsFarAtEveryFrameRate) {
   const float at60 = Walk(60.0, 3.0);
   ASSERT_GT(at60, 1.0f) << "the hunter walked";

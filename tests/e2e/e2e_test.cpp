@@ -464,13 +464,18 @@ Image TitleUp(Session& s, Window& w) {
   return Settled(s.dpy, 20.0, [](const Image& i) { return White(i, 150, 280, 650, 450) > 100; });
 }
 
-// "Begin Hunting" from the title; true once the level shows.
+// "Begin Hunting" from the title; true once the level shows. A press the menu did not take (it
+// ignores keys for a moment after a hunt, and a busy game may miss a short one) is made again
+// when no level came.
 bool BeginHunting(Session& s, const Image& title) {
-  std::system("xdotool keydown Return sleep 0.15 keyup Return");
-  for (const auto until = Clock::now() + std::chrono::seconds(30); Clock::now() < until;) {
-    const Image now = Grab(s.dpy);
-    if (now.ok() && Classify(now, title) == Screen::Level) return true;
-    Sleep(0.05);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::system("xdotool keydown Return sleep 0.15 keyup Return");
+    const auto until = Clock::now() + std::chrono::seconds(attempt < 2 ? 10 : 30);
+    while (Clock::now() < until) {
+      const Image now = Grab(s.dpy);
+      if (now.ok() && Classify(now, title) == Screen::Level) return true;
+      Sleep(0.05);
+    }
   }
   return false;
 }
@@ -637,6 +642,88 @@ TEST(EndToEndTest, FireAndJumpHeldThroughGameOverLeaveTheGameOnTheTitle) {
   EXPECT_EQ(Differ(after, title), 0) << "the title, unchanged";
   AskToClose(s.dpy, w);
   EXPECT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
+}
+
+}  // namespace
+
+namespace {
+
+// A folder whose first map is the shipped one with its dialog moved to where the hunter starts:
+// the dialog opens in the hunt's first step.
+bool MakeDialogAtStartFolder(Session& s) {
+  char tmpl[] = "/tmp/gm_e2e_XXXXXX";
+  if (!mkdtemp(tmpl)) return false;
+  s.dir = tmpl;
+  std::ofstream(s.dir + "/config.eff", std::ios::binary) << kConfig;
+  const std::string data = std::string(GM_SOURCE_DIR) + "/data";
+  if (std::system(("mkdir -p '" + s.dir + "/data/maps' && for d in '" + data + "'/*; do " +
+                   "[ \"$(basename \"$d\")\" = maps ] || ln -s \"$d\" '" + s.dir + "/data/'; done && " +
+                   "for m in '" + data + "'/maps/*; do [ \"$(basename \"$m\")\" = untitled.eff ] || " +
+                   "ln -s \"$m\" '" + s.dir + "/data/maps/'; done")
+                      .c_str()) != 0)
+    return false;
+  std::string map = ReadAll(data + "/maps/untitled.eff");
+  const std::string from = "position = \"5.85,0.5\"";
+  const size_t dialog = map.find("dialog {");
+  const size_t at = map.find(from, dialog);
+  if (dialog == std::string::npos || at == std::string::npos) return false;
+  map.replace(at, from.size(), "position = \"0.6,0.5\"");
+  std::ofstream(s.dir + "/data/maps/untitled.eff", std::ios::binary) << map;
+  return true;
+}
+
+// The lines the game printed so far, one per finished hunt.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+  return lines;
+}
+
+// Two hunts in one run of the game: the first left by "Run Away" confirmed with space while its
+// dialog is open (space also pages a dialog), the second walked and ended by closing the window.
+// Each one's recording, replayed headless in a fresh process, ends on the line it printed: nothing
+// of the first hunt reaches into the second.
+TEST(EndToEndTest, TwoHuntsInOneRunEachReplayToTheirOwnLine) {
+  Session s;
+  ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
+  ASSERT_TRUE(MakeDialogAtStartFolder(s));
+  s.StartGame({"--record", "hunt.demo"}, "game.txt");
+  Window w = 0;
+  const Image title = TitleUp(s, w);
+  ASSERT_NE(w, 0u) << s.Stderr();
+  ASSERT_TRUE(title.ok());
+
+  // Hunt 1: the dialog is open from the start; pause, down to "Run Away", confirm with space.
+  ASSERT_TRUE(BeginHunting(s, title)) << s.Stderr();
+  Settled(s.dpy, 20.0);  // the world stands still while the dialog is open
+  ASSERT_TRUE(PressUntilSeen(s.dpy, "Escape")) << "the pause menu";
+  ASSERT_TRUE(PressUntilSeen(s.dpy, "Down")) << "\"Run Away\"";
+  std::system("xdotool keydown space sleep 0.15 keyup space");
+  bool back = false;
+  for (const auto until = Clock::now() + std::chrono::seconds(60); !back && Clock::now() < until;) {
+    back = Lines(ReadAll(s.dir + "/game.txt")).size() == 1;
+    if (!back) Sleep(0.05);
+  }
+  ASSERT_TRUE(back) << "the first hunt ended and printed its line\n" << s.Stderr();
+  const std::string first = Lines(ReadAll(s.dir + "/game.txt"))[0];
+  // Its recording is written before its line is printed.
+  std::ofstream(s.dir + "/first.demo", std::ios::binary) << ReadAll(s.dir + "/hunt.demo");
+
+  // Hunt 2: walked to the right for a while, then the window is closed.
+  const Image again = Settled(s.dpy, 20.0, [&](const Image& i) { return Differ(i, title) == 0; });
+  ASSERT_EQ(Differ(again, title), 0) << "back on the title";
+  ASSERT_TRUE(BeginHunting(s, title)) << s.Stderr();
+  std::system("xdotool keydown Right sleep 1 keyup Right");
+  AskToClose(s.dpy, w);
+  ASSERT_EQ(s.WaitExit(30.0), 0) << s.Stderr();
+  const std::vector<std::string> printed = Lines(ReadAll(s.dir + "/game.txt"));
+  ASSERT_EQ(printed.size(), 2u) << ReadAll(s.dir + "/game.txt");
+  EXPECT_EQ(printed[0], first);
+
+  EXPECT_EQ(HeadlessLine(s, "first.demo"), printed[0]);
+  EXPECT_EQ(HeadlessLine(s, "hunt.demo"), printed[1]);
+  EXPECT_NE(printed[0], printed[1]);
 }
 
 }  // namespace

@@ -16,13 +16,11 @@ class ActionsTest : public ::testing::Test {
     TheBindings() = DefaultBindings();
     UseKeyTable(&keys);
     UsePadTable(&pad);
-    ClearSuppressed();
+    for (int a = 0; a < ACTION_COUNT; ++a) ActionDown(a);  // nothing held: hold-overs let go
   }
   void TearDown() override {
     UseKeyTable(nullptr);
     UsePadTable(nullptr);
-    UseActionTable(nullptr);
-    ClearSuppressed();
     TheBindings() = DefaultBindings();
   }
   KeyTable keys;
@@ -126,16 +124,6 @@ TEST_F(ActionsTest, SuppressedActionsCountOnceLetGoOrPressedAfresh) {
   EXPECT_EQ(ActionDown(ACTION_FIRE), 0);
   SetKey(keys, KEY_SPACE, true);
   EXPECT_EQ(ActionDown(ACTION_FIRE), 1) << "pressed again";
-
-  ActionTable step;
-  step.down[ACTION_PAGE] = 1;
-  UseActionTable(&step);
-  SuppressHeldActions();
-  EXPECT_EQ(ActionDown(ACTION_PAGE), 0);
-  EXPECT_EQ(ActionPressed(ACTION_PAGE), 0) << "held, not pressed in this step";
-  step.pressed[ACTION_PAGE] = 1;
-  EXPECT_EQ(ActionPressed(ACTION_PAGE), 1);
-  EXPECT_EQ(ActionDown(ACTION_PAGE), 1);
 }
 
 TEST(KeyNamesTest, EveryNamedKeyReadsBack) {
