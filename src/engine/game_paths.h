@@ -22,7 +22,8 @@
 // path the player gave (a file named on the command line) to the working folder the game was
 // started in, so it still names the same file after the move. `ConfigPath()` and
 // `PlayerFilesFolder()` answer from what it found ("config.eff" and the XDG folder before it
-// runs). `MakePlayerFilesFolder(why)` creates that folder (and its parents) when missing.
+// runs). `MakePlayerFilesFolder(why)` creates that folder (and its parents) when missing;
+// `MakeFolders(path, why)` does the same for any folder (each one made private to the player).
 #pragma once
 
 #include <string>
@@ -55,3 +56,4 @@ std::string AbsolutePath(const std::string& path);
 const std::string& ConfigPath();
 const std::string& PlayerFilesFolder();
 bool MakePlayerFilesFolder(std::string& why);
+bool MakeFolders(const std::string& path, std::string& why);
