@@ -13,19 +13,22 @@
 
 namespace {
 
+// A grid character and what it is, as messages name it: "P (the hunter's start)".
 std::string Named(char ch) {
+  const char* what = "a zone letter";
   switch (ch) {
-    case 'P': return "the hunter's start P";
-    case 'J': return "the map jump J";
-    case 'H': return "the health H";
-    case 'N': return "the needle N";
-    case 'G': return "the grenades G";
-    case 'S': return "the shells S";
-    case 'V': return "Vexil V";
+    case 'P': what = "the hunter's start"; break;
+    case 'J': what = "the map jump"; break;
+    case 'H': what = "health"; break;
+    case 'N': what = "a needle"; break;
+    case 'G': what = "grenades"; break;
+    case 'S': what = "shells"; break;
+    case 'V': what = "Vexil"; break;
     case 'C':
-    case 'T': return std::string("the character ") + ch;
-    default: return std::string("the zone letter ") + ch;
+    case 'T': what = "a character"; break;
+    default: break;
   }
+  return std::string(1, ch) + " (" + what + ")";
 }
 
 class Checker {
@@ -88,7 +91,7 @@ class Checker {
     for (const char* kind : {"H", "N", "G", "S"})
       AtMost(kind[0], LAYOUT_MAX_POWERUPS,
              "more than " + std::to_string(LAYOUT_MAX_POWERUPS) + " of " + Named(kind[0]) +
-                 " (a map holds at most that many of each power-up)");
+                 ": a map holds at most that many of each power-up");
 
     // Everything the map places stands right on a solid cell.
     for (int r = 0; r < l_.rows; ++r)
