@@ -13,7 +13,7 @@
 //                          (at most LAYOUT_MAX_PROBLEMS); true when there was none. Memory stays
 //                          within a small multiple of the text's size: the grid is refused past
 //                          LAYOUT_MAX_COLUMNS x LAYOUT_MAX_ROWS before it is padded.
-//   CheckLayout(layout, problems)  the mistakes that make a map the game cannot play as meant:
+//   CheckLayout(layout, problems)  for a layout read without mistakes, the mistakes that make a map the game cannot play as meant:
 //                          markers that do not stand on solid ground, a missing hunter's start,
 //                          zone letters without zones, a map jump without `next`, Vexil who
 //                          never wakes, counts past what a map file can hold, and so on.

@@ -27,8 +27,9 @@ bool ReadLayoutFile(const std::string& path, Layout& layout, std::vector<LayoutP
   why = FileProblem(path, LAYOUT_MAX_BYTES);
   if (!why.empty()) return false;
   const std::string text = ReadFileLimited(path, LAYOUT_MAX_BYTES);
-  const bool read = ReadLayout(text, name, layout, problems);
-  return CheckLayout(layout, problems) && read;
+  // The checks follow a layout read without mistakes, so that one mistake is told once (a
+  // refused zone line is not also a zone letter without its line).
+  return ReadLayout(text, name, layout, problems) && CheckLayout(layout, problems);
 }
 
 std::string ProblemLine(const std::string& path, const LayoutProblem& p) {
