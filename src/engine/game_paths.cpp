@@ -210,3 +210,14 @@ bool MakeFolders(const std::string& path, std::string& why) {
 }
 
 bool MakePlayerFilesFolder(std::string& why) { return MakeFolders(PlayerFilesFolder(), why); }
+
+std::vector<std::string> PlayerMapFolders() {
+  std::vector<std::string> folders = {Joined(PlayerFilesFolder(), "maps")};
+  if (gFound && !gFolders.installed) folders.push_back(Joined(gFolders.dataRoot, "maps"));
+  return folders;
+}
+
+std::string CacheFolder() {
+  return Joined(XdgFolder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"), ".cache"),
+                "ghoulmarch");
+}

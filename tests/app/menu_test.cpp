@@ -72,7 +72,7 @@ TEST_F(MenuTest, CursorWrapsAroundEachScreensItems) {
   const struct {
     int screen, start, key, expected;
   } cases[] = {
-      {SCREEN_TITLE, 0, GLFW_KEY_UP, 3},    {SCREEN_TITLE, 3, GLFW_KEY_DOWN, 0},
+      {SCREEN_TITLE, 0, GLFW_KEY_UP, 4},    {SCREEN_TITLE, 4, GLFW_KEY_DOWN, 0},
       {SCREEN_TITLE, 1, GLFW_KEY_DOWN, 2},  {SCREEN_TITLE, 2, GLFW_KEY_UP, 1},
       {SCREEN_CONTROLS, 0, GLFW_KEY_UP, CONTROL_RETURN_ROW},
       {SCREEN_CONTROLS, CONTROL_RETURN_ROW, GLFW_KEY_DOWN, 0},
@@ -104,7 +104,7 @@ TEST_F(MenuTest, HeldKeysRepeatEveryTwoTenthsForCursorAndThreeTenthsAfterConfirm
     SCOPED_TRACE(c.name);
     Idle();
     MenuState.screen = SCREEN_TITLE;
-    MenuState.selection[SCREEN_TITLE] = 1;  // "Controls", so Enter goes back and forth
+    MenuState.selection[SCREEN_TITLE] = 2;  // "Controls", so Enter goes back and forth
     MenuState.selection[SCREEN_CONTROLS] = CONTROL_RETURN_ROW;
     Hold(c.key);
     std::vector<int> changes;
@@ -163,17 +163,19 @@ TEST_F(MenuTest, WaysOutAndWaysBack) {
     int screen, selection, key;
     int quit, screenAfter;
   } cases[] = {
-      {"Run Home to Mommy, Enter", SCREEN_TITLE, 3, GLFW_KEY_ENTER, 1, SCREEN_TITLE},
-      {"Run Home to Mommy, space", SCREEN_TITLE, 3, GLFW_KEY_SPACE, 1, SCREEN_TITLE},
+      {"Run Home to Mommy, Enter", SCREEN_TITLE, 4, GLFW_KEY_ENTER, 1, SCREEN_TITLE},
+      {"Run Home to Mommy, space", SCREEN_TITLE, 4, GLFW_KEY_SPACE, 1, SCREEN_TITLE},
       {"Esc on the title", SCREEN_TITLE, 1, GLFW_KEY_ESCAPE, 1, SCREEN_TITLE},
-      {"Controls", SCREEN_TITLE, 1, GLFW_KEY_ENTER, 0, SCREEN_CONTROLS},
-      {"Options", SCREEN_TITLE, 2, GLFW_KEY_SPACE, 0, SCREEN_OPTIONS},
+      {"Player Maps", SCREEN_TITLE, 1, GLFW_KEY_ENTER, 0, SCREEN_PLAYER_MAPS},
+      {"Controls", SCREEN_TITLE, 2, GLFW_KEY_ENTER, 0, SCREEN_CONTROLS},
+      {"Options", SCREEN_TITLE, 3, GLFW_KEY_SPACE, 0, SCREEN_OPTIONS},
       {"left on the title", SCREEN_TITLE, 0, GLFW_KEY_LEFT, 0, SCREEN_TITLE},
       {"Esc on the controls", SCREEN_CONTROLS, 0, GLFW_KEY_ESCAPE, 0, SCREEN_TITLE},
       {"Enter on the controls' way back", SCREEN_CONTROLS, CONTROL_RETURN_ROW, GLFW_KEY_ENTER, 0,
        SCREEN_TITLE},
       {"Enter on a control waits for a key", SCREEN_CONTROLS, 2, GLFW_KEY_ENTER, 0, SCREEN_CONTROLS},
       {"Esc on the options", SCREEN_OPTIONS, 0, GLFW_KEY_ESCAPE, 0, SCREEN_TITLE},
+      {"Esc on the player maps", SCREEN_PLAYER_MAPS, 0, GLFW_KEY_ESCAPE, 0, SCREEN_TITLE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
