@@ -90,6 +90,8 @@ CameraLimits Camera(const Layout& l) {
 std::string MapDocumentText(const Layout& l, const MapNames& names) {
   eff_class doc;
   Writer w(doc);
+  // The title names the map on the Player Maps screen; the level loader reads no such key.
+  w.String("title", l.title);
   w.String("lineMap", names.folder + l.name + "_lines.obj");
   w.String("background", names.folder + l.name + ".obj");
   w.Open("mapParam");

@@ -58,7 +58,7 @@ class ModelBuilder {
 
   std::string Text(const std::string& libraryName, const std::string& title) const {
     std::string out = "# Background model of " + title +
-                      ", made by tools/content from its layout\nmtllib " + libraryName + "\n";
+                      ", made by ghoulmarch-mapmaker from its layout\nmtllib " + libraryName + "\n";
     // The loader reads a file's (x, y, z) as (x, z, -y).
     for (const Corner3& p : vertices_)
       out += "v " + NumberText(p.x) + " " + NumberText(-p.z) + " " + NumberText(p.y) + "\n";
