@@ -39,7 +39,7 @@ add_dependencies(ghoulmarch ghoulmarch_dist_files)
 
 set(gm_share "${CMAKE_INSTALL_DATADIR}")
 set(gm_doc "${gm_share}/doc/ghoulmarch")
-install(TARGETS ghoulmarch RUNTIME DESTINATION "${GM_INSTALL_BINDIR}")
+install(TARGETS ghoulmarch ghoulmarch-mapmaker RUNTIME DESTINATION "${GM_INSTALL_BINDIR}")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/data/" DESTINATION "${GM_INSTALL_DATADIR}/data"
         PATTERN "icons" EXCLUDE PATTERN "fonts" EXCLUDE)
 # A font link is relative where it stays inside one top folder (/usr/share/games/... to

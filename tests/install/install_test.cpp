@@ -92,6 +92,7 @@ void CheckTree(const std::string& usr, const Layout& layout, const std::string& 
   const std::string data = usr + "/" + layout.data + "/data";
   const std::string files[] = {
       program,
+      usr + "/" + layout.bin + "/ghoulmarch-mapmaker",
       data + "/config.default.eff",
       data + "/maps/untitled.eff",
       data + "/maps/tiles.png",
