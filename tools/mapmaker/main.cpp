@@ -31,6 +31,9 @@ const char kUsage[] =
     "usage: ghoulmarch-mapmaker LAYOUT [-o DIR] [--map-folder PATH] [--no-route-check]\n"
     "Makes the map files of a layout (see docs/maps.md) in DIR, by default beside the layout.\n";
 
+// Up to this many floors the route check takes about a second.
+constexpr size_t kQuietFloors = 60;
+
 struct Args {
   std::string layout;
   std::string outDir;
@@ -121,6 +124,13 @@ int main(int argc, char** argv) {
   if (!read) return 1;
 
   if (args.routeCheck) {
+    // Every move from every floor is tried: on a big map that takes a while, which a player at
+    // a terminal is told.
+    size_t floors = 0;
+    for (const OutlineSegment& s : OutlineSegments(layout)) floors += s.inwardY < 0;
+    if (floors > kQuietFloors && isatty(STDERR_FILENO))
+      fprintf(stderr, "%s: trying the hunter's moves from %zu floors (--no-route-check skips this)\n",
+              args.layout.c_str(), floors);
     CreateMeshTable();
     SeedRandom(1);
     if (!RoutesReachEveryEnd(layout, problems, why)) {
