@@ -142,6 +142,26 @@ class Checker {
     }
   }
 
+  // No line stops an actor at the grid's edges: an open cell there is a way out of the map. A
+  // deadly pit may open downwards, since what falls into it dies before it lands anywhere.
+  void Edges() {
+    for (int c : {0, l_.cols - 1})
+      for (int r = 0; r < l_.rows; ++r)
+        if (!IsSolid(l_, c, r)) {
+          At(CellSpot{c, r}, std::string("the grid's ") + (c == 0 ? "left" : "right") +
+                                 " edge is open here: the hunter could walk out of the map; "
+                                 "make the edge solid");
+          break;
+        }
+    if (l_.pit) return;
+    for (int c = 0; c < l_.cols; ++c)
+      if (!IsSolid(l_, c, l_.rows - 1)) {
+        At(CellSpot{c, l_.rows - 1}, "the grid's bottom row is open here: the hunter could fall "
+                                     "out of the map; make it solid, or the pit deadly (pit yes)");
+        return;
+      }
+  }
+
   void Dialog() {
     if (!l_.pages.empty() && l_.dialogAt == 0)
       AtLine(l_.pages[0].line, "dialog lines without a \"dialog\" line saying where it starts");
@@ -185,6 +205,7 @@ bool CheckLayout(const Layout& l, std::vector<LayoutProblem>& problems) {
   Checker check(l);
   check.Markers();
   check.Zones();
+  check.Edges();
   check.Dialog();
   check.Outline();
   std::vector<LayoutProblem>& found = check.found_;

@@ -125,7 +125,9 @@ TEST_F(MapMakerTest, TheDocumentedExampleLoadsFromItsOwnFolder) {
 TEST_F(MapMakerTest, EveryMistakeIsOneLineWithItsPlaceAndExitStatus1) {
   std::string board;  // open cells each boxed in by rock: four collision lines apiece
   for (int r = 0; r < 12; ++r)
-    for (int c = 0; c < 1000; ++c) board += (r + c) % 2 ? '@' : '.', board += c == 999 ? "\n" : "";
+    for (int c = 0; c < 1000; ++c)
+      board += (r + c) % 2 || c == 0 || c == 999 ? '@' : '.', board += c == 999 ? "\n" : "";
+  board += std::string(1000, '@') + "\n";
   const struct {
     const char* what;
     std::string layout;
@@ -179,6 +181,10 @@ TEST_F(MapMakerTest, EveryMistakeIsOneLineWithItsPlaceAndExitStatus1) {
       {"a dialog with no lines",
        Replaced(Replaced(kGood, "grid\n", "npc C SI_HOTCHICK\ndialog C\ngrid\n"), "..a..", "C.a.."),
        "5:1: a dialog with no \"line\""},
+      {"an open side", Replaced(kGood, "@..................@\n@.P", "@...................\n@.P"),
+       "8:20: the grid's right edge is open here: the hunter could walk out of the map"},
+      {"an open bottom without a pit", Replaced(kGood, "@@@@@@@@@@@@@@@@@@@@\nend", "@@@@@.@@@@@@@@@@@@@@\nend"),
+       "10:6: the grid's bottom row is open here: the hunter could fall out of the map"},
       {"no grid", "title Nothing\n", "1:1: no grid: the map's rows follow a line \"grid\""},
       {"a row past the widest a map may be",
        Replaced(kGood, "@@@@@@@@@@@@@@@@@@@@\nend", std::string(1001, '@') + "\nend"),
