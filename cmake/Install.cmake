@@ -23,7 +23,8 @@ set(GM_FONT_BLACKLETTER "/usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A
 # so the same sources make the same package. They are made with the game.
 set(gm_dist "${CMAKE_BINARY_DIR}/dist")
 set(gm_gzipped)
-foreach(pair "dist/ghoulmarch.6|ghoulmarch.6.gz" "debian/changelog|changelog.gz")
+foreach(pair "dist/ghoulmarch.6|ghoulmarch.6.gz"
+             "dist/ghoulmarch-mapmaker.6|ghoulmarch-mapmaker.6.gz" "debian/changelog|changelog.gz")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 from)
   list(GET pair 1 to)
@@ -39,7 +40,7 @@ add_dependencies(ghoulmarch ghoulmarch_dist_files)
 
 set(gm_share "${CMAKE_INSTALL_DATADIR}")
 set(gm_doc "${gm_share}/doc/ghoulmarch")
-install(TARGETS ghoulmarch RUNTIME DESTINATION "${GM_INSTALL_BINDIR}")
+install(TARGETS ghoulmarch ghoulmarch-mapmaker RUNTIME DESTINATION "${GM_INSTALL_BINDIR}")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/data/" DESTINATION "${GM_INSTALL_DATADIR}/data"
         PATTERN "icons" EXCLUDE PATTERN "fonts" EXCLUDE)
 # A font link is relative where it stays inside one top folder (/usr/share/games/... to
@@ -69,7 +70,8 @@ install(CODE "
 install(FILES "${CMAKE_SOURCE_DIR}/dist/ghoulmarch.desktop" DESTINATION "${gm_share}/applications")
 install(FILES "${CMAKE_SOURCE_DIR}/dist/org.ghoulmarch.ghoulmarch.metainfo.xml"
         DESTINATION "${gm_share}/metainfo")
-install(FILES "${gm_dist}/ghoulmarch.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES "${gm_dist}/ghoulmarch.6.gz" "${gm_dist}/ghoulmarch-mapmaker.6.gz"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 install(FILES "${CMAKE_SOURCE_DIR}/debian/copyright" "${gm_dist}/changelog.gz"
         DESTINATION "${gm_doc}")
 foreach(size 16 22 24 32 48 64 128 256)

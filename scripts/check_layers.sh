@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a pure layer reaches the platform: every header the compiler read for an object of
-# the data files, the math, the engine, the world or the hunt (its own dependency files, so
-# headers reached through other headers count too) must be none of GL, GLU, GLFW, SDL, FreeType,
-# X11 or libpng, and none of ours from src/app, src/view or src/platform. Binaries named after
-# the build folder must not load a platform library either (the headless tools and their tests).
+# the data files, the math, the engine, the world, the maps or the hunt (its own dependency
+# files, so headers reached through other headers count too) must be none of GL, GLU, GLFW, SDL,
+# FreeType, X11 or libpng, and none of ours from src/app, src/view or src/platform. Binaries
+# named after the build folder must not load a platform library either (the headless tools and
+# their tests).
 # Usage: scripts/check_layers.sh BUILD_FOLDER [BINARY ...]
 set -euo pipefail
 build="$1"
@@ -12,7 +13,7 @@ shift
 forbidden='/(GL|GLFW|SDL2|X11|freetype2?)/|ft2build\.h|/usr/include/(png\.h|libpng)|(^|/)src/(app|view|platform)/'
 status=0
 checked=0
-for lib in gm_data gm_math gm_engine gm_world gm_hunt; do
+for lib in gm_data gm_math gm_engine gm_world gm_maps gm_hunt; do
   dir="$build/src/CMakeFiles/$lib.dir"
   [ -d "$dir" ] || continue
   while IFS= read -r -d '' depfile; do

@@ -20,7 +20,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGM_TESTS=OFF -DGM_BEN
   -DGM_INSTALL_BINDIR=games -DGM_INSTALL_DATADIR=share/games/ghoulmarch \
   -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cxxflags" \
   -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
-cmake --build "$build" --target ghoulmarch -j "$(nproc)"
+cmake --build "$build" --target ghoulmarch ghoulmarch-mapmaker -j "$(nproc)"
 rm -f "$build"/ghoulmarch_*.deb "$build"/ghoulmarch_*.debug
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/ghoulmarch_*.deb)"

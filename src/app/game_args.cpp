@@ -9,6 +9,7 @@
 
 const char GAME_USAGE[] =
     "usage: ghoulmarch [--record FILE] [--max-fps N]\n"
+    "       ghoulmarch --map LAYOUT_OR_MAP [--record FILE] [--max-fps N]\n"
     "       ghoulmarch --play FILE [--headless] [--max-fps N]\n";
 
 bool ParseGameArgs(int argc, const char* const* argv, GameArgs& args, std::string& why) {
@@ -19,12 +20,13 @@ bool ParseGameArgs(int argc, const char* const* argv, GameArgs& args, std::strin
       args.help = true;
     } else if (std::strcmp(a, "--headless") == 0) {
       args.headless = true;
-    } else if (std::strcmp(a, "--record") == 0 || std::strcmp(a, "--play") == 0) {
+    } else if (std::strcmp(a, "--record") == 0 || std::strcmp(a, "--play") == 0 ||
+               std::strcmp(a, "--map") == 0) {
       if (!hasValue || !*argv[i + 1]) {
         why = std::string(a) + " needs a file name";
         return false;
       }
-      (a[2] == 'r' ? args.recordFile : args.playFile) = argv[++i];
+      (a[2] == 'r' ? args.recordFile : a[2] == 'p' ? args.playFile : args.mapFile) = argv[++i];
     } else if (std::strcmp(a, "--max-fps") == 0) {
       uint64_t fps = 0;
       if (!hasValue || !WholeNumberFrom(argv[i + 1], 1000, fps) || fps < 1) {
@@ -44,6 +46,10 @@ bool ParseGameArgs(int argc, const char* const* argv, GameArgs& args, std::strin
   }
   if (!args.playFile.empty() && !args.recordFile.empty()) {
     why = "--record and --play cannot be used together";
+    return false;
+  }
+  if (!args.playFile.empty() && !args.mapFile.empty()) {
+    why = "--map and --play cannot be used together (a recording names its map)";
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 // Interface: `ParseGameArgs(argc, argv, args, why)` fills GameArgs from
 //   --record FILE     record each hunt to FILE (written when the hunt ends)
 //   --play FILE       replay a recorded hunt in a window
+//   --map FILE        play one hunt on a map: a layout (docs/maps.md) or a map file
 //   --headless        with --play: replay with no window, GL or sound, as fast as possible
 //   --max-fps N       draw at most N frames a second for this run (1 to 1000)
 //   --help            the usage text
@@ -15,6 +16,7 @@
 struct GameArgs {
   std::string recordFile;
   std::string playFile;
+  std::string mapFile;
   bool headless = false;
   int maxFps = 0;
   bool help = false;

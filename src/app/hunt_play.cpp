@@ -10,6 +10,7 @@
 
 #include "app/hunt_record.h"
 #include "app/menu_state.h"
+#include "app/player_maps.h"
 #include "app/title_timers.h"
 #include "app/world_sounds.h"
 #include "engine/random.h"
@@ -25,9 +26,17 @@
 void PlayLevel() {
   InitHunt();
   Hunt hunt;
-  // The first map has said why it did not load; without it there is no hunt to play.
-  if (!BeginHunt(hunt, ChooseHuntStart(MenuState.difficulty), RecordInto(), ReplayDemo()))
-    EndForMissingAsset();
+  HuntStart start = ChooseHuntStart(MenuState.difficulty);
+  if (!ReplayActive() && !HuntMap().empty()) start.map = HuntMap();
+  if (!BeginHunt(hunt, start, RecordInto(), ReplayDemo())) {
+    // The first map has said why it did not load. A map of the Player Maps list sends the
+    // player back to the list; the game's own first map, or one named on the command line,
+    // leaves no hunt to play.
+    if (!HuntMapFromList()) EndForMissingAsset();
+    HuntMapFailed();
+    if (hunt.world) FreeLevel(*hunt.world);
+    return;
+  }
   ViewState& view = TheView();
   view.spriteTexture = MenuState.tilesTexture;
   // Every hunt loads the sky again; the one of the hunt before is no longer shown.

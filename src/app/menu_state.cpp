@@ -3,6 +3,7 @@
 #include "app/menu_state.h"
 
 #include "app/assets.h"
+#include "app/player_maps.h"
 #include "app/title.h"
 #include "app/title_timers.h"
 #include "platform/sound.h"
@@ -20,10 +21,11 @@ void InitMenuState() {
 
 int MenuItemCount(int screen) {
   switch (screen) {
-    case SCREEN_TITLE: return 4;
+    case SCREEN_TITLE: return 5;
     case SCREEN_OPTIONS: return 7;
     case SCREEN_CONTROLS: return CONTROL_ROWS;
     case SCREEN_RESOLUTION: return MenuState.resolutionCount;
+    case SCREEN_PLAYER_MAPS: return PlayerMapRows();
     default: return 0;
   }
 }

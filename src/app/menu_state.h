@@ -26,8 +26,9 @@ enum MenuScreen : std::uint8_t {
   SCREEN_CONTROLS = 2,
   SCREEN_RESOLUTION = 3,
   SCREEN_LOADING = 4,
+  SCREEN_PLAYER_MAPS = 5,
 };
-constexpr int MENU_SCREEN_COUNT = 5;
+constexpr int MENU_SCREEN_COUNT = 6;
 
 // The controls screen's rows: one per hunter's action, then "Restore Defaults", then the way
 // back to the title.

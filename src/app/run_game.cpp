@@ -22,7 +22,7 @@ void RunGame() {
   ShutDown();
 }
 
-void RunReplay() {
+void RunOneHunt() {
   LoadAssets();
   AwaitSound();  // the hunt plays what it played when recorded, sound included
   PlayLevel();

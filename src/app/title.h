@@ -6,9 +6,11 @@
 // each frame to the display (engine/frame_pace.h). Menus read actions (engine/actions.h).
 // `MenuInput` checks the window, moves the screen's cursor with up and down (0.2 s apart, with
 // wrap), hands confirm/back/left/right to the screen's handler (`TitleInput`, `OptionsInput`,
-// `ControlsInput`, `ResolutionInput`; 0.3 s before the next key after confirm or back) and, once
-// the fifth loading frame has been drawn, runs the hunt; keys held as the hunt ends do nothing on
-// the menu until let go. The controls screen's rows are the hunter's actions, "Restore Defaults"
+// `ControlsInput`, `ResolutionInput`, `PlayerMapsInput`; 0.3 s before the next key after confirm
+// or back) and, once the fifth loading frame has been drawn, runs the hunt (on the map the Player
+// Maps screen chose, and back to that screen after it); keys held as the hunt ends do nothing on
+// the menu until let go. The title's items are "Begin Hunting", "Player Maps", "Controls",
+// "Options" and "Run Home to Mommy". The controls screen's rows are the hunter's actions, "Restore Defaults"
 // and the way back: confirm on an action waits for the next key pressed (`ControlsCapture`; esc
 // cancels) and binds it, swapping with an action that had it, and saves it in config.eff.
 // `CheckMenuWindow` quits when the window

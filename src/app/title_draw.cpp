@@ -9,6 +9,7 @@
 #include "app/menu_state.h"
 #include "app/options.h"
 #include "app/overlay_backdrop.h"
+#include "app/player_maps.h"
 #include "engine/actions.h"
 #include "engine/display.h"
 #include "platform/font.h"
@@ -19,7 +20,9 @@ namespace {
 
 const Color4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-const char* const kTitleItems[] = {"Begin Hunting", "Controls", "Options", "Run Home to Mommy"};
+const char* const kTitleItems[] = {"Begin Hunting", "Player Maps", "Controls", "Options",
+                                   "Run Home to Mommy"};
+constexpr int kTitleItemCount = sizeof kTitleItems / sizeof kTitleItems[0];
 
 std::string Lower(std::string s) {
   for (char& c : s)
@@ -53,6 +56,7 @@ void DrawMenu() {
   DrawControlsScreen();
   DrawOptionsScreen();
   DrawResolutionScreen();
+  DrawPlayerMapsScreen();
   End2D();
   EndFrame();
 }
@@ -78,7 +82,7 @@ void DrawTitleScreen() {
   if (MenuState.screen != SCREEN_TITLE) return;
   const BitmapFont& font = TheView().titleFont;
   const float s = W * 0.609f / 640.0f;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kTitleItemCount; ++i) {
     const std::string text = kTitleItems[i];
     const float w = static_cast<float>(TextWidth(font, text));
     const float h = static_cast<float>(TextHeight(font, text));

@@ -7,6 +7,7 @@
 #include "app/hunt.h"
 #include "app/menu_state.h"
 #include "app/options.h"
+#include "app/player_maps.h"
 #include "engine/clock.h"
 #include "engine/frame_pace.h"
 #include "engine/actions.h"
@@ -86,6 +87,7 @@ void MenuInput() {
         case SCREEN_OPTIONS: OptionsInput(); break;
         case SCREEN_CONTROLS: ControlsInput(); break;
         case SCREEN_RESOLUTION: ResolutionInput(); break;
+        case SCREEN_PLAYER_MAPS: PlayerMapsInput(); break;
         default: break;
       }
       if (ConfirmOrBackHeld()) m.nextInputAt = static_cast<float>(t + 0.3);
@@ -96,7 +98,13 @@ void MenuInput() {
     // Keys still held from the hunt (fire, jump through "Game Over") must not act on the menu.
     SuppressHeldActions();
     m.loadingFrames = 0;
-    m.screen = SCREEN_TITLE;
+    // A hunt on a map of the Player Maps list comes back to the list; "Begin Hunting" starts
+    // on the game's first map again.
+    if (HuntMapFromList())
+      OpenPlayerMaps();
+    else
+      m.screen = SCREEN_TITLE;
+    SetHuntMap("", false);
     m.nextInputAt = static_cast<float>(Time(m.clock) + 0.3);
   }
 }
@@ -112,12 +120,14 @@ void TitleInput() {
     PlayMenuSample(TheWorldSounds().zombieSnarl);
     switch (m.selection[SCREEN_TITLE]) {
       case 0:
+        SetHuntMap("", false);
         m.screen = SCREEN_LOADING;
         m.loadingFrames = 0;
         break;
-      case 1: m.screen = SCREEN_CONTROLS; break;
-      case 2: m.screen = SCREEN_OPTIONS; break;
-      case 3: m.quit = 1; break;
+      case 1: OpenPlayerMaps(); break;
+      case 2: m.screen = SCREEN_CONTROLS; break;
+      case 3: m.screen = SCREEN_OPTIONS; break;
+      case 4: m.quit = 1; break;
       default: break;
     }
   }

@@ -101,20 +101,6 @@ std::string ExecutablePath() {
   }
 }
 
-// mkdir -p: each missing folder of the path, private to the player as the XDG rules ask.
-bool MakeFolders(const std::string& path, std::string& why) {
-  for (size_t at = 1; at <= path.size(); ++at) {
-    if (at != path.size() && path[at] != '/') continue;
-    const std::string part = path.substr(0, at);
-    if (IsFolder(part)) continue;
-    if (mkdir(part.c_str(), 0700) != 0 && !(errno == EEXIST && IsFolder(part))) {
-      why = "cannot make the folder \"" + part + "\": " + std::strerror(errno);
-      return false;
-    }
-  }
-  return true;
-}
-
 // An installed first start: the player's settings begin as the shipped ones.
 bool MakeFirstConfig(const GameFolders& f, std::string& why) {
   if (access(f.configPath.c_str(), F_OK) == 0) return true;  // the player's own, never replaced
@@ -209,4 +195,29 @@ const std::string& PlayerFilesFolder() {
   return gFolders.playerFiles;
 }
 
+// mkdir -p: each missing folder of the path, private to the player as the XDG rules ask.
+bool MakeFolders(const std::string& path, std::string& why) {
+  for (size_t at = 1; at <= path.size(); ++at) {
+    if (at != path.size() && path[at] != '/') continue;
+    const std::string part = path.substr(0, at);
+    if (IsFolder(part)) continue;
+    if (mkdir(part.c_str(), 0700) != 0 && !(errno == EEXIST && IsFolder(part))) {
+      why = "cannot make the folder \"" + part + "\": " + std::strerror(errno);
+      return false;
+    }
+  }
+  return true;
+}
+
 bool MakePlayerFilesFolder(std::string& why) { return MakeFolders(PlayerFilesFolder(), why); }
+
+std::vector<std::string> PlayerMapFolders() {
+  std::vector<std::string> folders = {Joined(PlayerFilesFolder(), "maps")};
+  if (gFound && !gFolders.installed) folders.push_back(Joined(gFolders.dataRoot, "maps"));
+  return folders;
+}
+
+std::string CacheFolder() {
+  return Joined(XdgFolder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"), ".cache"),
+                "ghoulmarch");
+}

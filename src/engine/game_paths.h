@@ -22,10 +22,16 @@
 // path the player gave (a file named on the command line) to the working folder the game was
 // started in, so it still names the same file after the move. `ConfigPath()` and
 // `PlayerFilesFolder()` answer from what it found ("config.eff" and the XDG folder before it
-// runs). `MakePlayerFilesFolder(why)` creates that folder (and its parents) when missing.
+// runs). `MakePlayerFilesFolder(why)` creates that folder (and its parents) when missing;
+// `MakeFolders(path, why)` does the same for any folder (each one made private to the player).
+// `PlayerMapFolders()` are the folders of the player's own maps: $XDG_DATA_HOME/ghoulmarch/maps
+// (by default ~/.local/share/ghoulmarch/maps) and, run from a source tree, maps/ beside its
+// config.eff. `CacheFolder()` is $XDG_CACHE_HOME/ghoulmarch (by default ~/.cache/ghoulmarch),
+// for files the game can always make again (maps made from the player's layouts).
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The way from the installed program's folder to the folder holding data/, as the build's
 // install layout says (relative, or absolute for a layout with fixed folders).
@@ -55,3 +61,6 @@ std::string AbsolutePath(const std::string& path);
 const std::string& ConfigPath();
 const std::string& PlayerFilesFolder();
 bool MakePlayerFilesFolder(std::string& why);
+bool MakeFolders(const std::string& path, std::string& why);
+std::vector<std::string> PlayerMapFolders();
+std::string CacheFolder();

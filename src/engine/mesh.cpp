@@ -6,6 +6,8 @@
 #include "data/text_number.h"
 #include "data/text_split.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdio>
 
@@ -107,6 +109,15 @@ bool AddTriangle(Mesh& mesh, const Corner& a, const Corner& b, const Corner& c, 
 
 bool ValidIndex(int32_t meshIndex) { return Within(meshIndex, gMeshTable.size()); }
 
+FileStamp StampOf(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return FileStamp{};
+  return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                   static_cast<std::uint64_t>(st.st_size),
+                   static_cast<std::uint64_t>(st.st_mtim.tv_sec) * 1000000000u +
+                       static_cast<std::uint64_t>(st.st_mtim.tv_nsec)};
+}
+
 }  // namespace
 
 void CreateMeshTable() { gMeshTable.clear(); }
@@ -128,12 +139,22 @@ std::string PathDirectory(const std::string& path) {
 }
 
 int32_t LoadMesh(const std::string& path) {
-  for (size_t i = 0; i < gMeshTable.size(); ++i) {
-    if (gMeshTable[i].name == path) return static_cast<int32_t>(i);
+  const FileStamp stamp = StampOf(path);
+  int32_t index = -1;
+  for (size_t i = 0; i < gMeshTable.size() && index < 0; ++i) {
+    if (gMeshTable[i].path != path) continue;
+    if (gMeshTable[i].stamp == stamp) return static_cast<int32_t>(i);
+    index = static_cast<int32_t>(i);
   }
-  gMeshTable.push_back(MeshSlot{path.substr(0, MESH_NAME_MAX), std::make_unique<Mesh>(), std::string()});
-  const int32_t index = static_cast<int32_t>(gMeshTable.size() - 1);
-  Mesh& mesh = *gMeshTable[index].mesh;
+  if (index < 0) {
+    gMeshTable.push_back(MeshSlot{path.substr(0, MESH_NAME_MAX), nullptr, std::string(), path, stamp});
+    index = static_cast<int32_t>(gMeshTable.size() - 1);
+  }
+  MeshSlot& slot = gMeshTable[index];
+  slot.mesh = std::make_unique<Mesh>();
+  slot.problem.clear();
+  slot.stamp = stamp;
+  Mesh& mesh = *slot.mesh;
   mesh.materials.resize(1);
   const std::string directory = PathDirectory(path);
 

@@ -3,7 +3,8 @@
 //
 // Interface: `CreateMeshTable` empties the table (start-up; tests start from a clean table).
 // `LoadMesh(path)` reads an OBJ file into a new table entry and returns its index, or the index
-// of the entry already loaded under the same path. `LoadMaterials(index, path)` reads an MTL
+// of the entry already loaded under the same path (read again in place when the file has been
+// replaced or changed since). `LoadMaterials(index, path)` reads an MTL
 // library into that entry's mesh. `FreeMesh(index)` empties an entry's mesh (its name stays).
 // `GetMesh(index)` is null for an index outside the table. `MeshProblem(index)` says why an
 // entry holds nothing to draw ("is missing", "holds no faces", ...), "" when it loaded. `PathDirectory(path)` is the path up
@@ -66,10 +67,21 @@ struct Mesh {
   std::vector<TexCoord> texCoords;
 };
 
+// Which file a slot was read from, as it stood then: a file replaced or changed since (a
+// player's map made again between two hunts) is read anew into the same slot.
+struct FileStamp {
+  std::uint64_t device = 0, inode = 0, size = 0, modifiedNs = 0;
+  bool operator==(const FileStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
+  }
+};
+
 struct MeshSlot {
   std::string name;  // the path as given, cut to 64 characters
   std::unique_ptr<Mesh> mesh;
   std::string problem;  // "" when the file gave faces
+  std::string path;     // the whole path, which finds the slot again
+  FileStamp stamp;
 };
 
 void CreateMeshTable();

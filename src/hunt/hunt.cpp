@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/random.h"
+#include "maps/player_maps.h"
 #include "world/camera.h"
 #include "world/level_loader.h"
 #include "world/world_step.h"
@@ -32,7 +33,13 @@ bool BeginHunt(Hunt& h, const HuntStart& start, Demo* record, const Demo* replay
   GameState& gs = *h.world;
   gs.settings.difficulty = start.difficulty;
   gs.random = SeededRandom(start.seed);
-  const bool loaded = LoadLevel(gs, start.map) != 0;
+  // A layout is made into its map first; the hunt (and its recording) still names the layout.
+  std::string map, why;
+  bool loaded = PrepareMap(start.map, map, why);
+  if (loaded)
+    loaded = LoadLevel(gs, map) != 0;
+  else
+    std::fprintf(stderr, "ghoulmarch: %s\n", why.c_str());
   SetOut(gs, start.difficulty);
   if (record) {
     *record = Demo();

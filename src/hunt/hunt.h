@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A hunt without a screen: made from its start, stepped on its actions, summed up in one line.
 // The game's window, the headless replay, the test player and the playthrough test all run
-// hunts through here; this library links only the world, the engine and the data files.
+// hunts through here; this library links only the world, the engine, the data files and the
+// maps (a layout is made into its map before the hunt loads it).
 //
 // Interface:
 //   HuntStart            what a hunt begins with: the random seed, the difficulty, the first map.
@@ -12,8 +13,10 @@
 //                        on the hunter, full health, three lives and ammunition by difficulty;
 //                        input from `replay` (may be null: the player's) and recorded into
 //                        `record` (may be null; its seed, difficulty and map are filled in).
-//                        False when the map or one of its models did not load (the loader has
-//                        said why on standard error); the world is then as the loader left it.
+//                        The first map may be a layout, made into its map first (maps/
+//                        player_maps.h's PrepareMap). False when the map or one of its models did
+//                        not load, or a map jump leads to a map that is not there (said in one
+//                        line on standard error); the world is then as the loader left it.
 //   HuntStep(h, live)    one step on the player's actions `live` (ACTION_COUNT flags held, or
 //                        null), or the replay's: WorldStep (world_step.h). What the shell must
 //                        do after it is in h.world->events; a map jump asked for there is taken

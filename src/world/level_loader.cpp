@@ -139,6 +139,12 @@ Vec2 ReadXY(eff_class& doc, const std::string& key) {
   return Vec2(x, y);
 }
 
+std::string MapFilePath(const std::string& mapFile, const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos) return name;
+  const size_t slash = mapFile.rfind('/');
+  return slash == std::string::npos ? name : mapFile.substr(0, slash + 1) + name;
+}
+
 std::uint8_t CharacterKind(const std::string& spriteName, std::uint8_t previous) {
   if (spriteName == "SI_HOTCHICK") return KIND_HOTCHICK;
   if (spriteName == "SI_TRV") return KIND_TRV;
@@ -149,7 +155,7 @@ int LoadLevel(GameState& gs, const std::string& fileName) {
   gs.mapFile = fileName;
   eff_class doc;
   load(doc, fileName);
-  const std::string lineMap = getString(doc, "lineMap");
+  const std::string lineMap = MapFilePath(fileName, getString(doc, "lineMap"));
   if (lineMap.empty()) {
     std::string problem = FileProblem(fileName, EFF_MAX_FILE_SIZE);
     if (problem.empty()) problem = "is no map: it names no \"lineMap\"";
@@ -165,7 +171,7 @@ int LoadLevel(GameState& gs, const std::string& fileName) {
   BuildLineMap(gs, lines);
   // The background is only drawn: the world keeps its name, and the drawing finds the model in
   // the mesh table, where it stays loaded under that name.
-  gs.backgroundFile = getString(doc, "background");
+  gs.backgroundFile = MapFilePath(fileName, getString(doc, "background"));
   loaded &= ModelLoaded(LoadMesh(gs.backgroundFile), gs.backgroundFile, "background", fileName);
 
   gs.skyEnabled = IsYes(getString(doc, "mapParam:sky")) ? 1 : 0;
@@ -206,7 +212,7 @@ int LoadLevel(GameState& gs, const std::string& fileName) {
   FillZones(gs, doc, fileName, zoneCount);
   LoadDialog(gs, doc);
 
-  gs.mapJump.fileName = getString(doc, "mapJump:filename");
+  gs.mapJump.fileName = MapFilePath(fileName, getString(doc, "mapJump:filename"));
   if (!gs.mapJump.fileName.empty()) gs.mapJump.pos = ReadXY(doc, "mapJump:position");
 
   LoadPowerUps(gs, doc, "powerUps:numNeedles", "powerUps:needle_", POWERUP_NEEDLE);

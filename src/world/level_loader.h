@@ -16,6 +16,11 @@
 //                             names. Zombies wake from the world's present time; every random
 //                             draw comes from the world's own source. The loader only appends:
 //                             callers start from a fresh world or run FreeLevel first.
+//   MapFilePath(mapFile, name)  a file a map names ("lineMap", "background", "mapJump:filename")
+//                             as the game opens it: a bare file name (no "/") is in the map's
+//                             own folder, so a folder of maps can lie anywhere; a name with a
+//                             folder is taken as it is ("data/maps/..." from the game's folder).
+//                             The loader opens both models and keeps the map jump this way.
 //   ReadXY(doc, key)          a "x,y" value: the text split at "," and each part read as a
 //                             number; a missing part reads 0.
 //   CharacterKind(name, previous)   9 for "SI_HOTCHICK", 11 for "SI_TRV", else `previous`.
@@ -46,5 +51,6 @@ constexpr std::int32_t LEVEL_MAX_ZOMBIES = 4000;
 constexpr std::int32_t LEVEL_MAX_CHARACTERS = 1000;
 
 int LoadLevel(GameState& gs, const std::string& fileName);
+std::string MapFilePath(const std::string& mapFile, const std::string& name);
 Vec2 ReadXY(eff_class& doc, const std::string& key);
 std::uint8_t CharacterKind(const std::string& spriteName, std::uint8_t previous);

@@ -89,15 +89,15 @@ TEST_F(MenuDrawTest, TitlePictureFillsItsBandUprightInEveryFrame) {
 }
 
 TEST_F(MenuDrawTest, MarkersStandBesideTheSelectedItemOnly) {
-  const char* items[] = {"Begin Hunting", "Controls", "Options", "Run Home to Mommy"};
+  const char* items[] = {"Begin Hunting", "Player Maps", "Controls", "Options", "Run Home to Mommy"};
   const BitmapFont& font = TheView().titleFont;
   const float s = W * 0.609f / 640;
   const float m = 18.42f * s;
-  for (int selected = 0; selected < 4; ++selected) {
+  for (int selected = 0; selected < 5; ++selected) {
     SCOPED_TRACE(selected);
     MenuState.selection[SCREEN_TITLE] = static_cast<int8_t>(selected);
     DrawFrame([] { DrawTitleScreen(); });
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
       const float w = TextWidth(font, items[i]), h = TextHeight(font, items[i]);
       const int y = static_cast<int>(H / 2 - h * s / 2 + i * 52.8f * s + 16.9f * s + m / 2);
       const int left = static_cast<int>(W / 2 - w * s / 2 - 13.54f * s - m / 2);

@@ -2,6 +2,7 @@
 // The title menu's state machine driven frame by frame: scripted keys, a fake timer stepping
 // 1/32 s per frame, and a real window (its close button is one of the ways out).
 #include "app/menu_state.h"
+#include "app/player_maps.h"
 #include "app/title.h"
 #include "app/title_timers.h"
 #include "engine/clock.h"
@@ -15,6 +16,12 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "fake_timer.h"
@@ -28,9 +35,11 @@ using gm_test::FakeTime;
 
 int gHunts = 0;
 int gLoadingFramesAtHunt = -1;
+std::string gHuntMap;
 void CountHunt() {
   ++gHunts;
   gLoadingFramesAtHunt = MenuState.loadingFrames;
+  gHuntMap = HuntMap();
 }
 
 class MenuTest : public ::testing::Test {
@@ -44,11 +53,13 @@ class MenuTest : public ::testing::Test {
     UseKeyTable(&keys_);
     gHunts = 0;
     gLoadingFramesAtHunt = -1;
+    gHuntMap.clear();
     SetHuntEntry(CountHunt);
   }
   void TearDown() override {
     if (!opened_) return;
     SetHuntEntry(nullptr);
+    SetHuntMap("", false);
     UseKeyTable(nullptr);
     gm_test::RemoveFakeTimer();
   }
@@ -63,6 +74,12 @@ class MenuTest : public ::testing::Test {
     ReleaseAll();
     for (int i = 0; i < 12; ++i) Frame();
   }
+  // One press: held for a frame, then let go until the debounce has run out.
+  void Press(int key) {
+    Hold(key);
+    Frame();
+    Idle();
+  }
 
   KeyTable keys_;
   bool opened_ = false;
@@ -72,7 +89,7 @@ TEST_F(MenuTest, CursorWrapsAroundEachScreensItems) {
   const struct {
     int screen, start, key, expected;
   } cases[] = {
-      {SCREEN_TITLE, 0, GLFW_KEY_UP, 3},    {SCREEN_TITLE, 3, GLFW_KEY_DOWN, 0},
+      {SCREEN_TITLE, 0, GLFW_KEY_UP, 4},    {SCREEN_TITLE, 4, GLFW_KEY_DOWN, 0},
       {SCREEN_TITLE, 1, GLFW_KEY_DOWN, 2},  {SCREEN_TITLE, 2, GLFW_KEY_UP, 1},
       {SCREEN_CONTROLS, 0, GLFW_KEY_UP, CONTROL_RETURN_ROW},
       {SCREEN_CONTROLS, CONTROL_RETURN_ROW, GLFW_KEY_DOWN, 0},
@@ -104,7 +121,7 @@ TEST_F(MenuTest, HeldKeysRepeatEveryTwoTenthsForCursorAndThreeTenthsAfterConfirm
     SCOPED_TRACE(c.name);
     Idle();
     MenuState.screen = SCREEN_TITLE;
-    MenuState.selection[SCREEN_TITLE] = 1;  // "Controls", so Enter goes back and forth
+    MenuState.selection[SCREEN_TITLE] = 2;  // "Controls", so Enter goes back and forth
     MenuState.selection[SCREEN_CONTROLS] = CONTROL_RETURN_ROW;
     Hold(c.key);
     std::vector<int> changes;
@@ -163,17 +180,19 @@ TEST_F(MenuTest, WaysOutAndWaysBack) {
     int screen, selection, key;
     int quit, screenAfter;
   } cases[] = {
-      {"Run Home to Mommy, Enter", SCREEN_TITLE, 3, GLFW_KEY_ENTER, 1, SCREEN_TITLE},
-      {"Run Home to Mommy, space", SCREEN_TITLE, 3, GLFW_KEY_SPACE, 1, SCREEN_TITLE},
+      {"Run Home to Mommy, Enter", SCREEN_TITLE, 4, GLFW_KEY_ENTER, 1, SCREEN_TITLE},
+      {"Run Home to Mommy, space", SCREEN_TITLE, 4, GLFW_KEY_SPACE, 1, SCREEN_TITLE},
       {"Esc on the title", SCREEN_TITLE, 1, GLFW_KEY_ESCAPE, 1, SCREEN_TITLE},
-      {"Controls", SCREEN_TITLE, 1, GLFW_KEY_ENTER, 0, SCREEN_CONTROLS},
-      {"Options", SCREEN_TITLE, 2, GLFW_KEY_SPACE, 0, SCREEN_OPTIONS},
+      {"Player Maps", SCREEN_TITLE, 1, GLFW_KEY_ENTER, 0, SCREEN_PLAYER_MAPS},
+      {"Controls", SCREEN_TITLE, 2, GLFW_KEY_ENTER, 0, SCREEN_CONTROLS},
+      {"Options", SCREEN_TITLE, 3, GLFW_KEY_SPACE, 0, SCREEN_OPTIONS},
       {"left on the title", SCREEN_TITLE, 0, GLFW_KEY_LEFT, 0, SCREEN_TITLE},
       {"Esc on the controls", SCREEN_CONTROLS, 0, GLFW_KEY_ESCAPE, 0, SCREEN_TITLE},
       {"Enter on the controls' way back", SCREEN_CONTROLS, CONTROL_RETURN_ROW, GLFW_KEY_ENTER, 0,
        SCREEN_TITLE},
       {"Enter on a control waits for a key", SCREEN_CONTROLS, 2, GLFW_KEY_ENTER, 0, SCREEN_CONTROLS},
       {"Esc on the options", SCREEN_OPTIONS, 0, GLFW_KEY_ESCAPE, 0, SCREEN_TITLE},
+      {"Esc on the player maps", SCREEN_PLAYER_MAPS, 0, GLFW_KEY_ESCAPE, 0, SCREEN_TITLE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -297,6 +316,87 @@ TEST_F(MenuTest, PacingPeriodGrowsOnAFastMachineAndHalvesOnASlowOne) {
       EXPECT_LT(pacer.alarmTime, 0.001);
     }
   }
+}
+
+std::string Source(const std::string& path) {
+  std::ifstream in(std::string(GM_SOURCE_DIR) + "/" + path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The XDG folders pointed into a scratch folder for the test, and back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (had_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+// The Player Maps screen: the maps of the player's folder by title; a map chosen starts a hunt
+// and the menu comes back to the list; a map that cannot be played is told in one line while the
+// list stays.
+TEST_F(MenuTest, PlayerMapsListsTheFolderByTitleAndStartsTheMapChosen) {
+  TempFolder folder;
+  const ScopedEnv data("XDG_DATA_HOME", folder.path() + "/data");
+  const ScopedEnv cache("XDG_CACHE_HOME", folder.path() + "/cache");
+  const std::string maps = folder.path() + "/data/ghoulmarch/maps";
+  ASSERT_EQ(std::system(("mkdir -p '" + maps + "'").c_str()), 0);
+  WriteText(maps + "/gate.txt", Source("docs/maps/gate.txt"));
+  WriteText(maps + "/vault.txt", Source("docs/maps/vault.txt"));
+  // Listed by its title, first; it cannot be played: its hunter's start floats.
+  WriteText(maps + "/broken.txt", "title A Broken Map\nnext gate\ngrid\n@@@@\n@P.@\n@..@\n@J.@\n@@@@\nend\n");
+  WriteText(maps + "/notes.md", "not a map");
+
+  MenuState.selection[SCREEN_TITLE] = 1;
+  Press(GLFW_KEY_ENTER);
+  ASSERT_EQ(MenuState.screen, SCREEN_PLAYER_MAPS);
+  EXPECT_EQ(MenuItemCount(SCREEN_PLAYER_MAPS), 4) << "three maps and the way back";
+  EXPECT_EQ(MenuState.selection[SCREEN_PLAYER_MAPS], 0);
+
+  // The broken map: one line, the list stays, no hunt.
+  testing::internal::CaptureStderr();
+  Press(GLFW_KEY_ENTER);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(MenuState.screen, SCREEN_PLAYER_MAPS);
+  EXPECT_EQ(gHunts, 0);
+  EXPECT_EQ(said, "ghoulmarch: " + maps +
+                      "/broken.txt:5:2: P (the hunter's start) does not stand on solid ground: "
+                      "the cell below it must be solid\n");
+
+  // Down to "The Cemetery Gate": the loading screen, the hunt on the layout, back to the list.
+  Press(GLFW_KEY_DOWN);
+  Hold(GLFW_KEY_ENTER);
+  Frame();
+  ReleaseAll();
+  EXPECT_EQ(MenuState.screen, SCREEN_LOADING);
+  for (int i = 0; i < 8 && gHunts == 0; ++i) Frame();
+  EXPECT_EQ(gHunts, 1);
+  EXPECT_EQ(gHuntMap, maps + "/gate.txt");
+  EXPECT_EQ(MenuState.screen, SCREEN_PLAYER_MAPS) << "back to the list after the hunt";
+  EXPECT_EQ(MenuState.selection[SCREEN_PLAYER_MAPS], 1) << "on the map just played";
+  EXPECT_EQ(HuntMap(), "") << "\"Begin Hunting\" starts on the game's own first map again";
+  struct stat st;
+  EXPECT_EQ(stat((folder.path() + "/cache/ghoulmarch/maps").c_str(), &st), 0)
+      << "the layout was made into its map in the cache";
+
+  // The way back, from the keyboard's Esc, once the pause after a hunt has run out.
+  Idle();
+  Press(GLFW_KEY_ESCAPE);
+  EXPECT_EQ(MenuState.screen, SCREEN_TITLE);
+  EXPECT_EQ(MenuState.quit, 0);
 }
 
 }  // namespace

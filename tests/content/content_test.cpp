@@ -263,6 +263,30 @@ TEST_F(ContentTest, MapsHoldWhatTheHuntNeeds) {
   EXPECT_GE(zones, 6);
 }
 
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The build makes the game's maps from their layouts with the map maker players use
+// (build/maps); the shipped ones are exactly those, and every file of a shipped map was made.
+TEST_F(ContentTest, ShippedMapsAreWhatTheMapMakerMakesOfTheirLayouts) {
+  const fs::path made = fs::path(GM_BINARY_DIR) / "maps";
+  ASSERT_TRUE(fs::is_directory(made)) << "the build made no maps";
+  std::set<std::string> madeNames, shippedNames;
+  for (const auto& e : fs::directory_iterator(made))
+    if (e.path().filename().string().find(".tmp-") == std::string::npos)
+      madeNames.insert(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator("data/maps"))
+    if (e.path().filename() != "tiles.png") shippedNames.insert(e.path().filename().string());
+  EXPECT_EQ(madeNames, shippedNames);
+  for (const std::string& name : madeNames) {
+    EXPECT_TRUE(FileBytes(made / name) == FileBytes(fs::path("data/maps") / name))
+        << "data/maps/" << name << " differs from what ghoulmarch-mapmaker makes of "
+        << "tools/content/levels/; tools/content/generate.py --only maps makes it again";
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Pictures.
 
@@ -446,16 +470,15 @@ TEST_F(ContentTest, GeneratorRemakesTheCommittedFiles) {
       fs::path(::testing::TempDir()) / ("gm_content_regen_" + std::to_string(getpid()));
   std::error_code ec;
   fs::remove_all(out, ec);
-  ASSERT_EQ(RunCommand("/usr/bin/python3 tools/content/generate.py --out '" + out.string() + "'"), 0);
+  ASSERT_EQ(RunCommand("/usr/bin/python3 tools/content/generate.py --out '" + out.string() +
+                       "' --mapmaker '" GM_BINARY_DIR "/bin/ghoulmarch-mapmaker'"),
+            0);
   size_t compared = 0;
   for (const auto& e : fs::recursive_directory_iterator(out)) {
     if (!e.is_regular_file()) continue;
     const fs::path rel = fs::relative(e.path(), out);
-    std::ifstream a(e.path(), std::ios::binary), b(fs::path("data") / rel, std::ios::binary);
-    ASSERT_TRUE(b.good()) << "data/" << rel.string() << " is not committed";
-    const std::string made((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
-    const std::string kept((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(made == kept) << "data/" << rel.string() << " differs from what the generator makes";
+    ASSERT_TRUE(fs::is_regular_file(fs::path("data") / rel)) << "data/" << rel.string() << " is not committed";
+    EXPECT_TRUE(FileBytes(e.path()) == FileBytes(fs::path("data") / rel)) << "data/" << rel.string() << " differs from what the generator makes";
     ++compared;
   }
   EXPECT_GT(compared, 0u);

@@ -301,7 +301,7 @@ TEST(EndToEndTest, TitleMenuKeysBeginHuntingAndTheCloseButton) {
   Settled(s.dpy, 2.0);
   const Image down = Screenshot(s.dir, "down");
   ASSERT_TRUE(down.ok());
-  EXPECT_EQ(Classify(down, title), Screen::MenuChanged) << "the markers move to \"Controls\"";
+  EXPECT_EQ(Classify(down, title), Screen::MenuChanged) << "the markers move to \"Player Maps\"";
 
   ASSERT_TRUE(PressUntilSeen(s.dpy, "Up"));
   Settled(s.dpy, 2.0);
@@ -427,6 +427,7 @@ TEST(EndToEndTest, SettingsTheGameMayNotWriteStayForTheRunAndTheFileIsUnchanged)
     // Options, then its first row twice: the difficulty goes "med" and "hard", a save each time.
     ASSERT_TRUE(PressUntilSeen(s.dpy, "Down"));
     ASSERT_TRUE(PressUntilSeen(s.dpy, "Down"));
+    ASSERT_TRUE(PressUntilSeen(s.dpy, "Down"));
     ASSERT_TRUE(PressUntilSeen(s.dpy, "Return"));
     ASSERT_TRUE(PressUntilSeen(s.dpy, "Return"));
     ASSERT_TRUE(PressUntilSeen(s.dpy, "Return"));
@@ -507,6 +508,74 @@ TEST(EndToEndTest, AReplayInAWindowEndsOnItsHeadlessLineAtAnyFrameRate) {
   EXPECT_EQ(ReadAll(s.dir + "/config.eff"), kConfig) << "a replay changes no setting";
 }
 
+// Whether a map was made from the layout `name` in the game's cache of made maps.
+bool MadeInCache(const std::string& cache, const std::string& name) {
+  const std::string maps = cache + "/ghoulmarch/maps";
+  DIR* dir = opendir(maps.c_str());
+  bool found = false;
+  while (dirent* e = dir ? readdir(dir) : nullptr)
+    found |= e->d_name[0] != '.' && access((maps + "/" + e->d_name + "/" + name + ".eff").c_str(), F_OK) == 0;
+  if (dir) closedir(dir);
+  return found;
+}
+
+// A layout put in the maps folder beside config.eff shows on the Player Maps screen and starts;
+// named with --map it starts at once, and one that cannot be played is said in one line before
+// any window opens.
+TEST(EndToEndTest, APlayerMapInTheMapsFolderShowsOnThePlayerMapsScreenAndStarts) {
+  Session s;
+  ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
+  ASSERT_TRUE(s.MakeFolder());
+  // The player's folders inside the test's, so no map of the machine's own shows.
+  setenv("XDG_DATA_HOME", (s.dir + "/xdg").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (s.dir + "/cache").c_str(), 1);
+  ASSERT_EQ(mkdir((s.dir + "/maps").c_str(), 0755), 0);
+  for (const std::string m : {"gate", "vault"})
+    std::ofstream(s.dir + "/maps/" + m + ".txt", std::ios::binary)
+        << ReadAll(std::string(GM_SOURCE_DIR) + "/docs/maps/" + m + ".txt");
+
+  s.StartGame();
+  Window w = 0;
+  const Image title = TitleUp(s, w);
+  ASSERT_NE(w, 0u) << s.Stderr();
+  ASSERT_TRUE(title.ok());
+  ASSERT_TRUE(PressUntilSeen(s.dpy, "Down"));
+  ASSERT_TRUE(PressUntilSeen(s.dpy, "Return"));
+  const Image list = Settled(s.dpy, 5.0);
+  ASSERT_TRUE(list.ok());
+  EXPECT_EQ(Classify(list, title), Screen::MenuChanged) << "the Player Maps screen";
+  // "The Cemetery Gate" comes first by title: confirm starts a hunt on it (with no maps the
+  // cursor would stand on the way back to the title instead).
+  std::system("xdotool keydown Return sleep 0.15 keyup Return");
+  bool level = false;
+  for (const auto until = Clock::now() + std::chrono::seconds(30); !level && Clock::now() < until;) {
+    const Image now = Grab(s.dpy);
+    level = now.ok() && Classify(now, title) == Screen::Level;
+    if (!level) Sleep(0.05);
+  }
+  EXPECT_TRUE(level) << s.Stderr();
+  EXPECT_TRUE(MadeInCache(s.dir + "/cache", "gate")) << "the layout was made into its map";
+  AskToClose(s.dpy, w);
+  EXPECT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
+  EXPECT_EQ(s.Stderr(), "");
+
+  s.StartGame({"--map", "maps/vault.txt"});
+  const Window hunt = GameWindow(s);
+  ASSERT_NE(hunt, 0u) << s.Stderr();
+  const Image vault = Settled(s.dpy, 30.0, [&](const Image& i) { return Classify(i, title) == Screen::Level; });
+  EXPECT_EQ(Classify(vault, title), Screen::Level) << "straight into the hunt";
+  AskToClose(s.dpy, hunt);
+  EXPECT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
+
+  std::ofstream(s.dir + "/maps/broken.txt") << "title Nowhere\ngrid\n@@@\n@P@\n@@@\nend\n";
+  s.StartGame({"--map", "maps/broken.txt"});
+  EXPECT_EQ(s.WaitExit(20.0), 1);
+  EXPECT_EQ(s.Stderr(), "ghoulmarch: " + s.dir + "/maps/broken.txt:2:1: the map has no end: put a "
+                        "map jump J (with \"next\") or Vexil V in the grid\n");
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("XDG_CACHE_HOME");
+}
+
 TEST(EndToEndTest, CtrlCDuringAHuntEndsTheGameCleanlyAndKeepsItsRecording) {
   Session s;
   ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
@@ -555,6 +624,7 @@ TEST(EndToEndTest, JumpReboundOnTheControlsScreenJumpsAfterARestartAndTheOldKeyN
   TitleUp(s, w);
   ASSERT_NE(w, 0u) << s.Stderr();
   // Title: down to "Controls", in; down twice to "jump", confirm, then W.
+  ASSERT_TRUE(PressUntilSeen(s.dpy, "Down"));
   ASSERT_TRUE(PressUntilSeen(s.dpy, "Down"));
   ASSERT_TRUE(PressUntilSeen(s.dpy, "Return"));
   ASSERT_TRUE(PressUntilSeen(s.dpy, "Down"));

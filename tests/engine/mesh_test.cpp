@@ -243,12 +243,17 @@ TEST_F(MeshTest, ASecondSmallerLibraryLeavesNoFaceOnAMissingMaterial) {
   EXPECT_LT(static_cast<size_t>(m.faces[0].material), m.materials.size());
 }
 
-TEST_F(MeshTest, TheTableLoadsEachPathOnce) {
+// A path is read once; only a file replaced or changed since (a player's map made again between
+// two hunts) is read again, into the same entry.
+TEST_F(MeshTest, TheTableLoadsEachPathOnceUntilItsFileChanges) {
   const std::string path = Write("once.obj", "v 1 2 3\n");
   const int32_t first = LoadMesh(path);
+  const Mesh* read = GetMesh(first);
+  EXPECT_EQ(LoadMesh(path), first);
+  EXPECT_EQ(GetMesh(first), read) << "an unchanged file is not read again";
   Write("once.obj", "v 1 2 3\nv 4 5 6\n");
   EXPECT_EQ(LoadMesh(path), first);
-  EXPECT_EQ(GetMesh(first)->vertexCount, 1);  // not read again
+  EXPECT_EQ(GetMesh(first)->vertexCount, 2) << "a changed file is read again";
   const int32_t other = LoadMesh(Write("other.obj", ""));
   EXPECT_EQ(other, first + 1);
   EXPECT_EQ(MeshCount(), 2);
@@ -280,12 +285,18 @@ TEST_F(MeshTest, DevicesPipesAndFoldersReadAsMissingModels) {
   }
 }
 
-TEST_F(MeshTest, LongPathsAreCutAndSoLoadedAgain) {
-  const std::string name(70, 'x');
-  const std::string path = Write(name, "v 1 1 1\n");
+// A name is kept cut to 64 characters, but an entry is found again by its whole path: a long
+// path is not loaded into a new entry each time, and two that begin alike are two models.
+TEST_F(MeshTest, LongPathsAreFoundAgainByTheirWholePath) {
+  const std::string path = Write(std::string(70, 'x'), "v 1 1 1\n");
+  const std::string twin = Write(std::string(70, 'x') + "y", "v 1 1 1\nv 2 2 2\n");
   const int32_t a = LoadMesh(path);
-  const int32_t b = LoadMesh(path);
+  EXPECT_EQ(LoadMesh(path), a);
+  const int32_t b = LoadMesh(twin);
   EXPECT_NE(a, b);
+  EXPECT_EQ(GetMesh(a)->vertexCount, 1);
+  EXPECT_EQ(GetMesh(b)->vertexCount, 2);
+  EXPECT_EQ(MeshCount(), 2);
 }
 
 TEST_F(MeshTest, FreeMeshEmptiesTheEntryButKeepsItsName) {

@@ -92,6 +92,7 @@ void CheckTree(const std::string& usr, const Layout& layout, const std::string& 
   const std::string data = usr + "/" + layout.data + "/data";
   const std::string files[] = {
       program,
+      usr + "/" + layout.bin + "/ghoulmarch-mapmaker",
       data + "/config.default.eff",
       data + "/maps/untitled.eff",
       data + "/maps/tiles.png",
@@ -100,6 +101,7 @@ void CheckTree(const std::string& usr, const Layout& layout, const std::string& 
       share + "/applications/ghoulmarch.desktop",
       share + "/metainfo/org.ghoulmarch.ghoulmarch.metainfo.xml",
       share + "/man/man6/ghoulmarch.6.gz",
+      share + "/man/man6/ghoulmarch-mapmaker.6.gz",
       share + "/doc/ghoulmarch/copyright",
       share + "/doc/ghoulmarch/changelog.gz",
   };
@@ -138,11 +140,13 @@ void CheckTree(const std::string& usr, const Layout& layout, const std::string& 
       << said;
   EXPECT_EQ(("\n" + said).find("\nI: "), std::string::npos) << "no remarks either: " << said;
   EXPECT_EQ(("\n" + said).find("\nP: "), std::string::npos) << "no remarks either: " << said;
-  const std::string man = share + "/man/man6/ghoulmarch.6.gz";
-  EXPECT_EQ(Shell("man --warnings -l '" + man + "' >/dev/null", &said), 0);
-  EXPECT_EQ(said, "") << "the manual page formats without a warning";
-  EXPECT_EQ(Shell("mandoc -Tlint -W warning '" + man + "'", &said), 0) << said;
-  EXPECT_EQ(said, "") << "mandoc finds nothing to warn of";
+  for (const char* page : {"ghoulmarch.6.gz", "ghoulmarch-mapmaker.6.gz"}) {
+    const std::string man = share + "/man/man6/" + page;
+    EXPECT_EQ(Shell("man --warnings -l '" + man + "' >/dev/null", &said), 0);
+    EXPECT_EQ(said, "") << page << " formats without a warning";
+    EXPECT_EQ(Shell("mandoc -Tlint -W warning '" + man + "'", &said), 0) << said;
+    EXPECT_EQ(said, "") << "mandoc finds nothing to warn of in " << page;
+  }
 }
 
 // `cmake --install` of a build (this one by default) under `prefix`; its exit status, and what

@@ -283,6 +283,32 @@ class PlaythroughTest : public gm_test::ShippedMapsTest, public ::testing::WithP
     }
   }
 
+  // Begins the hunt on `start` as every hunt does; the script then steps its world itself, one
+  // step at a time, through the same step input and step function, until the game is over or
+  // ten minutes have passed. The frames played (-1 when the first map did not load), and the
+  // dialogs read to the end.
+  int PlayHunt(const HuntStart& start, Demo* record, int& dialogsFinished) {
+    Hunt hunt;
+    if (!BeginHunt(hunt, start, record, nullptr)) return -1;
+    gs_ = std::move(hunt.world);
+    input_ = hunt.input;
+    GameState& gs = *gs_;
+    log_.maps.push_back(gs.mapFile);
+    BuildRoutes(planner_, gs.mapFile);
+    int frames = 0;
+    dialogsFinished = 0;
+    const int kFrameBudget = kStepsPerSecond * 600;
+    while (!gs.gameOver && frames < kFrameBudget) {
+      Decide();
+      const std::uint8_t finished = gs.dialog.finished;
+      Frame();
+      if (!finished && gs.dialog.finished) ++dialogsFinished;
+      ++frames;
+      frame_ = frames;
+    }
+    return frames;
+  }
+
   KeyTable keys_;
   bool pad_ = false;
   PadState padState_;
@@ -303,27 +329,10 @@ TEST_P(PlaythroughTest, FromTheFirstMapToVexilsDeath) {
   start.difficulty = 0;
   start.map = "data/maps/untitled.eff";
   Demo demo;
-  // The hunt begins as every hunt does; the script then steps its world itself, one step at a
-  // time, through the same step input and step function.
-  Hunt hunt;
-  ASSERT_TRUE(BeginHunt(hunt, start, &demo, nullptr)) << "the shipped maps are missing";
-  gs_ = std::move(hunt.world);
-  input_ = hunt.input;
-  GameState& gs = *gs_;
-  log_.maps.push_back("data/maps/untitled.eff");
-  BuildRoutes(planner_, "data/maps/untitled.eff");
-
-  int frames = 0;
   int dialogsFinished = 0;
-  const int kFrameBudget = kStepsPerSecond * 600;
-  while (!gs.gameOver && frames < kFrameBudget) {
-    Decide();
-    const std::uint8_t finished = gs.dialog.finished;
-    Frame();
-    if (!finished && gs.dialog.finished) ++dialogsFinished;
-    ++frames;
-    frame_ = frames;
-  }
+  const int frames = PlayHunt(start, &demo, dialogsFinished);
+  ASSERT_GE(frames, 0) << "the shipped maps are missing";
+  GameState& gs = *gs_;
   std::string where;
   for (const std::string& m : log_.maps) where += m + " ";
   std::printf("played %d frames: walked %.1f, %d zombies shot, %d power-ups, %d deaths, %d boss hits, "
@@ -366,6 +375,36 @@ TEST_P(PlaythroughTest, FromTheFirstMapToVexilsDeath) {
   EXPECT_EQ(count(gs.zombies) + count(gs.projectiles) + count(gs.effects) + count(gs.npcs) +
                 count(gs.bosses) + count(gs.powerUps),
             0u);
+}
+
+// The example map of docs/maps.md, as the map maker makes it, played by the same script from its
+// gate through the door into the vault and to Vexil's death.
+TEST_P(PlaythroughTest, TheDocumentedExampleFromItsGateToVexilsDeath) {
+  char tmpl[] = "/tmp/gm_example_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  for (const char* map : {"gate", "vault"}) {
+    const ProgramRun made = RunProgram("'" GM_BINARY_DIR "/bin/ghoulmarch-mapmaker' '" GM_SOURCE_DIR
+                                       "/docs/maps/" + std::string(map) + ".txt' -o '" + dir + "'");
+    ASSERT_EQ(made.status, 0) << map;
+  }
+  HuntStart start;
+  start.seed = 7;
+  start.map = dir + "/gate.eff";
+  int dialogsFinished = 0;
+  const int frames = PlayHunt(start, nullptr, dialogsFinished);
+  ASSERT_GE(frames, 0);
+  GameState& gs = *gs_;
+  SCOPED_TRACE("at " + std::to_string(gs.player.pos.x) + "," + std::to_string(gs.player.pos.y) +
+               " after " + std::to_string(frames) + " frames on " + gs.mapFile);
+  ASSERT_EQ(log_.levelsLoaded, 1) << "the door leads into the vault";
+  EXPECT_EQ(log_.maps[1], dir + "/vault.eff");
+  EXPECT_EQ(dialogsFinished, 2) << "Mara's and the Reverend's dialogs";
+  EXPECT_EQ(gs.bossDead, 1);
+  EXPECT_EQ(gs.gameOver, 1);
+  EXPECT_LT(log_.deaths, 3);
+  FreeLevel(gs);
+  RunProgram("rm -rf '" + dir + "'");
 }
 
 INSTANTIATE_TEST_SUITE_P(KeysAndPad, PlaythroughTest, ::testing::Values(false, true),

@@ -33,7 +33,8 @@ def tile_box(u, v, t):
 
 
 # Background tiles for the level models: 64-pixel cells in the part of the atlas that no sprite
-# uses (left half, rows 128 to 384).
+# uses (left half, rows 128 to 384). The map maker cuts the map models from these same boxes
+# (src/maps/atlas_tiles.cpp): a tile that moves here moves there too.
 BACKGROUND_TILES = {
     "brick": (0, 128, 64, 64),
     "rock": (64, 128, 64, 64),

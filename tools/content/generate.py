@@ -5,15 +5,19 @@
 # default configuration and the desktop icon at each size (data/icons, installed apart).
 #
 # Usage (from anywhere): tools/content/generate.py [--only atlas,pictures,maps,sounds,config,icons]
-#                        [--out DIR] [--preview DIR]
+#                        [--out DIR] [--preview DIR] [--mapmaker PROGRAM]
 # --out writes the files under DIR instead of the repository's data/ folder (the content test
 # uses it to prove the committed files are what the sources make).
-# --preview also writes enlarged views of the atlas, the title and each map's layout into DIR
-# (not part of the game). Needs Debian's python3-pil, python3-numpy and vorbis-tools; the output
-# is the same byte for byte on every run.
+# --preview also writes enlarged views of the atlas and the title into DIR (not part of the
+# game; tools/content/preview.py shows a map as the game frames it).
+# The maps are made from the layouts in tools/content/levels/ by the game's own map maker,
+# ghoulmarch-mapmaker (by default build/bin/ghoulmarch-mapmaker: build it first), the one that
+# players use too. Needs Debian's python3-pil, python3-numpy and vorbis-tools; the output is the
+# same byte for byte on every run.
 
 import argparse
 import os
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -25,7 +29,6 @@ from PIL import Image  # noqa: E402
 
 import atlas  # noqa: E402
 import icon  # noqa: E402
-import levels  # noqa: E402
 import pictures  # noqa: E402
 import sounds  # noqa: E402
 
@@ -55,25 +58,18 @@ def write_text(path, text):
         f.write(text)
 
 
-def preview_map(lay, path):
-    """The layout as a picture: rock dark, floors light, markers in colour."""
-    colours = {"P": (80, 160, 255), "J": (255, 255, 0), "H": (255, 60, 60), "N": (60, 255, 90),
-               "G": (120, 160, 60), "S": (255, 160, 40), "C": (255, 120, 200), "T": (200, 200, 255),
-               "V": (255, 0, 255)}
-    img = Image.new("RGB", (lay.cols, lay.rows), (20, 20, 28))
-    px = img.load()
-    for r in range(lay.rows):
-        for c in range(lay.cols):
-            ch = lay.grid[r][c]
-            if ch in levels.SOLID:
-                px[c, r] = (110, 96, 84)
-            elif ch in colours:
-                px[c, r] = colours[ch]
-            elif ch.islower() and ch not in levels.PROPS:
-                px[c, r] = (60, 200, 60)
-            elif ch in levels.PROPS:
-                px[c, r] = (70, 70, 90)
-    img.resize((lay.cols * 8, lay.rows * 8), Image.NEAREST).save(path)
+def make_maps(mapmaker):
+    """Each layout of tools/content/levels made into data/maps by the map maker, the files
+    naming each other as data/maps/NAME."""
+    if not os.access(mapmaker, os.X_OK):
+        sys.exit("generate.py: the map maker %s is not there; build it (cmake --build build "
+                 "--target ghoulmarch-mapmaker) or name it with --mapmaker" % mapmaker)
+    for name in LEVELS:
+        layout = os.path.join(HERE, "levels", name + ".txt")
+        done = subprocess.run([mapmaker, layout, "-o", data("maps"), "--map-folder", "data/maps"],
+                              stdout=subprocess.DEVNULL)
+        if done.returncode != 0:
+            sys.exit("generate.py: the map maker refused %s" % layout)
 
 
 def main():
@@ -81,6 +77,7 @@ def main():
     ap.add_argument("--only", default="atlas,pictures,maps,sounds,config,icons")
     ap.add_argument("--preview", default="")
     ap.add_argument("--out", default="")
+    ap.add_argument("--mapmaker", default=os.path.join(ROOT, "build", "bin", "ghoulmarch-mapmaker"))
     args = ap.parse_args()
     global OUT
     if args.out:
@@ -104,12 +101,7 @@ def main():
             title.resize((1024, 768), Image.LANCZOS).save(os.path.join(args.preview, "title.png"))
             sky.resize((512, 384), Image.LANCZOS).save(os.path.join(args.preview, "sky.png"))
     if "maps" in parts:
-        for name in LEVELS:
-            lay, files = levels.build_level(os.path.join(HERE, "levels", name + ".txt"))
-            for fname, text in files.items():
-                write_text(data("maps", fname), text)
-            if args.preview:
-                preview_map(lay, os.path.join(args.preview, "map_" + name + ".png"))
+        make_maps(os.path.abspath(args.mapmaker))
     if "sounds" in parts:
         sounds.make_sounds(data("sounds"))
     if "config" in parts:

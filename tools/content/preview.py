@@ -165,8 +165,9 @@ def main():
     ap.add_argument("--height", type=int, default=600)
     args = ap.parse_args()
     W, H = args.width, args.height
+    map_path = os.path.abspath(args.map)
     os.chdir(ROOT)
-    doc = read_eff(args.map)
+    doc = read_eff(map_path)
     atlas = np.asarray(Image.open("data/maps/tiles.png").convert("RGBA"), dtype=float) / 255
     r = Raster(W, H)
     if doc.get("mapParam:sky", "").upper() == "YES":
@@ -184,7 +185,11 @@ def main():
     light /= np.linalg.norm(light)
     pit = doc.get("mapParam:pit", "").upper() == "YES"
 
-    verts, uvs, normals, faces, mats = read_obj(doc["background"])
+    # A bare file name is beside the map, as the game finds it (a player's map).
+    background = doc["background"]
+    if "/" not in background:
+        background = os.path.join(os.path.dirname(map_path), background)
+    verts, uvs, normals, faces, mats = read_obj(background)
     V = np.array(verts)
     clipv = (mvp @ np.c_[V, np.ones(len(V))].T).T
     rot = rotate_x(5)[:3, :3]

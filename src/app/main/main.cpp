@@ -9,11 +9,13 @@
 #include "app/display.h"
 #include "app/game_args.h"
 #include "app/hunt_record.h"
-#include "hunt/replay.h"
+#include "app/player_maps.h"
 #include "app/run_game.h"
+#include "hunt/replay.h"
 #include "engine/game_paths.h"
 #include "engine/mesh.h"
 #include "engine/random.h"
+#include "maps/player_maps.h"
 #include "platform/window.h"
 
 namespace {
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
   // is found from here on, which may move the working folder to it.
   args.playFile = AbsolutePath(args.playFile);
   args.recordFile = AbsolutePath(args.recordFile);
+  args.mapFile = AbsolutePath(args.mapFile);
   EnterGameFolders();
   SeedRandom(static_cast<double>(std::time(nullptr)));
   CreateMeshTable();
@@ -68,16 +71,25 @@ int main(int argc, char** argv) {
     if (args.headless) return ReplayHeadless(demo);
     SetReplay(&demo);
   }
+  if (!args.mapFile.empty()) {
+    // A map that cannot be played is said before any window opens.
+    std::string load;
+    if (!PrepareMap(args.mapFile, load, why)) {
+      std::fprintf(stderr, "ghoulmarch: %s\n", why.c_str());
+      return 1;
+    }
+    SetHuntMap(args.mapFile, false);
+  }
   if (!args.recordFile.empty()) SetRecordFile(args.recordFile);
   SetFrameCapOverride(args.maxFps);
   CatchQuitSignals();
 
   PrepareWindowAssets();  // the title's font and pictures are read while the window opens
   StartUp();  // ends the process with status 1 and a line on standard error when no window opens
-  if (args.playFile.empty())
+  if (args.playFile.empty() && args.mapFile.empty())
     RunGame();
   else
-    RunReplay();
+    RunOneHunt();
   CloseWindow();
   return 0;
 }
