@@ -140,6 +140,12 @@ std::string MapDocumentText(const Layout& l, const MapNames& names) {
     w.Close();
   }
 
+  if (!CellsOf(l, 'R').empty()) {
+    w.Open("respawn");
+    w.Position("position", Placed(l, 'R', 0.01));
+    w.Close();
+  }
+
   if (!l.pages.empty()) {
     w.Open("dialog");
     w.Count("numLines", l.pages.size());
