@@ -105,6 +105,7 @@ class OverlayTest : public ::testing::Test {
     gs.lives = 3;
     gs.lifeLostFade = 0.0f;
     gs.mapJump.pending = 0;
+    gs.dialog.active = 0;
   }
   // The fades of `seconds` of world steps.
   void Fade(double seconds = kStep) {
@@ -151,8 +152,17 @@ TEST_F(OverlayTest, EachStateShowsItsTextsAndNoOthers) {
       {"infection just short of full",
        [](GameState& gs) { gs.gameOver = 1, gs.gameOverFade = 1, gs.infection = 0.999f; },
        {{"Game Over", s, 0, 1}}},
-      {"boss killed", [](GameState& gs) { gs.gameOver = 1, gs.gameOverFade = 1, gs.bossDead = 1; },
-       {{"Game Over", s, 0, 1}, {"Vexil Is Dead! You Win!", s, -50 * s, 1}}},
+      {"boss killed: the victory alone",
+       [](GameState& gs) { gs.gameOver = 1, gs.gameOverFade = 1, gs.bossDead = 1; },
+       {{"Vexil Is Dead! You Win!", s, 0, 1}}},
+      {"the last life lost: Game Over alone",
+       [](GameState& gs) { gs.gameOver = 1, gs.gameOverFade = 1, gs.lives = 2, gs.lifeLostFade = 1; },
+       {{"Game Over", s, 0, 1}}},
+      {"a life lost under an open dialog: no text",
+       [](GameState& gs) { gs.lives = 2, gs.lifeLostFade = 1, gs.dialog.active = 1; }, {}},
+      {"loading over a lost life: loading alone",
+       [](GameState& gs) { gs.mapJump.pending = 1, gs.lives = 2, gs.lifeLostFade = 1; },
+       {{"Loading...", s, 0, 1}}},
       {"boss dead while the game goes on", [](GameState& gs) { gs.bossDead = 1; }, {}},
       {"last life", [](GameState& gs) { gs.lives = 1, gs.lifeLostFade = 1; }, {{"Last Life", s, 0, 1}}},
       {"two lives left", [](GameState& gs) { gs.lives = 2, gs.lifeLostFade = 1; },
