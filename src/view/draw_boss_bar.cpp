@@ -26,7 +26,7 @@ void Rect(float x0, float y0, float x1, float y1) {
 }  // namespace
 
 bool BossBarShown(const GameState& gs) {
-  return gs.bossFightActive && !gs.bossDead && count(gs.bosses) > 0;
+  return gs.bossFightActive && !gs.bossDead && !gs.gameOver && count(gs.bosses) > 0;
 }
 
 void BossBarRect(float& x0, float& y0, float& x1, float& y1) {

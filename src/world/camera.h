@@ -21,7 +21,7 @@ struct GameState;
 // band at its bottom that the HUD's panel covers (level units).
 constexpr float CAMERA_HALF_VIEW_X = 0.97f;
 constexpr float CAMERA_HALF_VIEW_Y = 0.73f;
-constexpr float CAMERA_HUD_COVER = 0.2f;
+constexpr float CAMERA_HUD_COVER = 0.25f;
 constexpr float CAMERA_FIGHT_MARGIN = 0.2f;
 
 Vec2 CameraTarget(const GameState& gs);

@@ -91,7 +91,8 @@ TEST_F(WorldTest, DuringTheFightTheCameraFramesTheHunterAndVexilTogether) {
   } cases[] = {
       {"before the fight, on the hunter", 8.8f, 10.0f, 0.0f, 0, 0, 8.8f, false},
       {"near: between them", 8.8f, 10.0f, 0.0f, 1, 0, NAN, true},
-      {"at the top of his hop: his head in the picture", 8.8f, 10.3f, 0.45f, 1, 0, NAN, true},
+      {"high in his hop: his head in the picture", 8.8f, 10.3f, 0.35f, 1, 0, NAN, true},
+      {"too high for both: the hunter's feet first", 8.8f, 10.3f, 0.9f, 1, 0, NAN, false},
       {"far: the hunter stays in the picture", 5.0f, 10.0f, 0.0f, 1, 0, 5.0f + 0.77f, false},
       {"after his death, on the hunter", 8.8f, 10.0f, 0.0f, 1, 1, 8.8f, false},
   };
