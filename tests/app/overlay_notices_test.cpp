@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hunt's notices read back from a real window: which texts each game state shows, where and
 // how opaque, the pause markers beside the selected item, and the fades from frame to frame.
+#include "app/hunt_record.h"
 #include "app/overlay_notices.h"
 #include "engine/display.h"
 #include "platform/font.h"
@@ -203,6 +204,17 @@ TEST_F(OverlayTest, LivesNoticeShowsTheOpacityItsFadeStandsAtAndCountsDownWithou
   for (int i = 0; i < 6; ++i) Fade(0.5);
   EXPECT_EQ(gs.lifeLostFade, 0.0f);
   EXPECT_EQ(Lit(Notices()), 0);
+}
+
+TEST_F(OverlayTest, AReplayInTheWindowSaysSoInItsCornerAndPlayDoesNot) {
+  Quiet(World());
+  const Demo demo;
+  SetReplay(&demo);
+  const std::vector<unsigned char> replay = Notices();
+  SetReplay(nullptr);
+  const std::vector<unsigned char> play = Notices();
+  EXPECT_GT(Lit(replay), 50) << "\"Replay\"";
+  EXPECT_EQ(Lit(play), 0);
 }
 
 TEST_F(OverlayTest, FadesFollowTheirFlagsFromWhereverTheyStand) {
