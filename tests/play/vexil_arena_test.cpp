@@ -25,8 +25,14 @@
 
 namespace {
 
-// Fifty seeds in five runs of ten, which the test runner may play side by side.
+// Fifty seeds in five runs of ten, which the test runner may play side by side. Under the
+// sanitizers (a debug build many times slower) two seeds a run look for memory faults; the
+// plain build plays all fifty.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSeedsPerRun = 2;
+#else
 constexpr int kSeedsPerRun = 10;
+#endif
 constexpr std::uint64_t kTenMinutes = 10 * 60 * 128;
 
 class VexilArenaTest : public gm_test::ShippedMapsTest, public ::testing::WithParamInterface<int> {
