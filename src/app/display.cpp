@@ -3,6 +3,7 @@
 #include "app/display.h"
 
 #include "app/config.h"
+#include "app/resolution.h"
 #include "data/eff_class.h"
 #include "data/file_write.h"
 #include "engine/display.h"
@@ -111,6 +112,8 @@ void CopyVideoModes() {
                                 modes[i].greenBits, modes[i].blueBits};
     d.videoModeCount = i + 1;
   }
+  if (const GLFWvidmode* desktop = glfwGetVideoMode(monitor))
+    AddCommonWindowSizes(desktop->width, desktop->height);
 }
 
 // Waits for one key press on a terminal; with no terminal there is nobody to wait for.

@@ -8,7 +8,7 @@
 #include "data/text_number.h"
 
 const char GAME_USAGE[] =
-    "usage: ghoulmarch [--record FILE] [--max-fps N]\n"
+    "usage: ghoulmarch [--record FILE] [--max-fps N] [--debug]\n"
     "       ghoulmarch --map LAYOUT_OR_MAP [--record FILE] [--max-fps N]\n"
     "       ghoulmarch --play FILE [--headless] [--max-fps N]\n";
 
@@ -18,6 +18,8 @@ bool ParseGameArgs(int argc, const char* const* argv, GameArgs& args, std::strin
     const bool hasValue = i + 1 < argc;
     if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
       args.help = true;
+    } else if (std::strcmp(a, "--debug") == 0) {
+      args.debug = true;
     } else if (std::strcmp(a, "--headless") == 0) {
       args.headless = true;
     } else if (std::strcmp(a, "--record") == 0 || std::strcmp(a, "--play") == 0 ||

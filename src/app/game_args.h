@@ -7,6 +7,7 @@
 //   --map FILE        play one hunt on a map: a layout (docs/maps.md) or a map file
 //   --headless        with --play: replay with no window, GL or sound, as fast as possible
 //   --max-fps N       draw at most N frames a second for this run (1 to 1000)
+//   --debug           the debug vector: S/F, E/D and W/R nudge it, shown on the terminal
 //   --help            the usage text
 // and returns false with `why` (one phrase) for anything else. `GAME_USAGE` is the usage text.
 #pragma once
@@ -20,6 +21,7 @@ struct GameArgs {
   bool headless = false;
   int maxFps = 0;
   bool help = false;
+  bool debug = false;
 };
 
 extern const char GAME_USAGE[];

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The debug vector: nudged by six letter keys in both loops, shown on the console.
+// The debug vector (--debug only): nudged by six letter keys in both loops, shown on the console.
 #include "app/hunt.h"
 
 #include <unistd.h>
@@ -14,6 +14,8 @@ Vec3 debugVelocity;
 Vec3 debugOffset;
 
 namespace {
+
+bool gDebugVector = false;
 
 // One component: `down` held subtracts d, `up` held adds it, neither halves it.
 void Nudge(float& v, int down, int up, float d) {
@@ -38,7 +40,10 @@ void ShowOnConsole(const Vec3& v) {
 
 }  // namespace
 
+void EnableDebugVector() { gDebugVector = true; }
+
 void DebugNudge(GameClock& clock) {
+  if (!gDebugVector) return;
   const float d = static_cast<float>(Delta(clock));
   Nudge(debugVelocity.x, 'S', 'F', d);
   Nudge(debugVelocity.y, 'E', 'D', d);

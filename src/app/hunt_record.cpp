@@ -2,8 +2,14 @@
 // Recording a hunt's input as it is played, and choosing what a hunt starts from.
 #include "app/hunt_record.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "data/file_write.h"
 #include "engine/random.h"
@@ -25,6 +31,23 @@ Recorder& TheRecorder() {
 }  // namespace
 
 void SetRecordFile(const std::string& path) { TheRecorder().path = path; }
+
+std::string RecordFileProblem(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return "it is a folder";
+    if (access(path.c_str(), W_OK) != 0) return std::string("it cannot be written: ") + std::strerror(errno);
+  }
+  // The recording is written beside itself and renamed: the folder must take a new file.
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  std::string probe = folder + "/.ghoulmarch-record-XXXXXX";
+  const int fd = mkstemp(&probe[0]);
+  if (fd < 0) return std::string("its folder takes no new file: ") + std::strerror(errno);
+  close(fd);
+  unlink(probe.c_str());
+  return "";
+}
 
 void SetReplay(const Demo* demo) { TheRecorder().replay = demo; }
 

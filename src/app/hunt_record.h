@@ -4,6 +4,9 @@
 // Interface:
 //   SetRecordFile(path)     every later hunt is recorded and written to `path` when it ends
 //                           (victory, game over, running away, the window closed, Ctrl+C).
+//   RecordFileProblem(path) "" when a recording can be written to `path` (its folder takes a new
+//                           file, and a file already there is not a folder or read-only), else
+//                           the reason, so --record fails at start rather than when the hunt ends.
 //   SetReplay(demo)         the next hunt takes its seed, difficulty, first map and actions from
 //                           `demo` (which must outlive it) and ends after its steps.
 //   ReplayActive()          true while a replay is set.
@@ -21,6 +24,7 @@
 #include "hunt/hunt.h"
 
 void SetRecordFile(const std::string& path);
+std::string RecordFileProblem(const std::string& path);
 void SetReplay(const Demo* demo);
 bool ReplayActive();
 HuntStart ChooseHuntStart(int difficulty);

@@ -16,6 +16,7 @@
 #include "app/menu_state.h"
 #include "engine/display.h"
 #include "platform/font.h"
+#include "platform/window.h"
 #include "view/view_state.h"
 
 namespace {
@@ -97,4 +98,6 @@ void ReopenDisplay(const DisplayChoice& previous) {
   }
   InitGL();
   RemakeContextObjects();
+  // The new window opens as "Loading..." like the first one; its assets are in again now.
+  SetWindowTitle("Ghoulmarch");
 }

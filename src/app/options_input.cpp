@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The options screen's keys: difficulty, resolution, depth, full screen, volumes, and back.
+// The options screen's keys: difficulty, resolution, depth, full screen, volumes, and back;
+// left, right and Enter each change every row.
 #include "app/options.h"
 
 #include "app/assets.h"
@@ -15,6 +16,8 @@ namespace {
 
 // Volume change per second while left or right is held: silent to full in about 1.5 s.
 constexpr float kVolumeRate = 175.0f;
+// What Enter adds to a volume.
+constexpr float kVolumeStep = 255.0f / 4.0f;
 
 enum OptionsRow {
   ROW_DIFFICULTY = 0,
@@ -49,12 +52,15 @@ void OptionsInput() {
   const int s = m.selection[SCREEN_OPTIONS];
   const DisplayChoice before = CurrentDisplayChoice();
   bool reopen = false;
-  if (ActionDown(ACTION_CONFIRM)) {
+  const bool confirm = ActionDown(ACTION_CONFIRM) != 0;
+  const int side = ActionDown(ACTION_MENU_LEFT) ? -1 : (ActionDown(ACTION_MENU_RIGHT) ? 1 : 0);
+  // The volumes slide while left or right is held; every other choice takes one step a press,
+  // Enter and right forwards, left backwards.
+  const bool volumeRow = s == ROW_SFX_VOLUME || s == ROW_MUSIC_VOLUME;
+  const int step = confirm ? 1 : (volumeRow || s == OPTIONS_RETURN_ROW ? 0 : side);
+  if (step != 0) {
     PlayMenuSample(TheWorldSounds().grenadeLauncher);
-    if (s == ROW_DIFFICULTY) {
-      ++m.difficulty;
-      if (m.difficulty >= 3) m.difficulty = 0;
-    }
+    if (s == ROW_DIFFICULTY) m.difficulty = static_cast<std::uint8_t>((m.difficulty + 3 + step) % 3);
     if (s == ROW_BIT_DEPTH) {
       if (d.bits == 16) d.bits = 32;
       else if (d.bits == 32) d.bits = 16;
@@ -66,13 +72,18 @@ void OptionsInput() {
       d.windowMode = d.windowMode == GLFW_FULLSCREEN ? GLFW_WINDOW : GLFW_FULLSCREEN;
       reopen = true;
     }
+    if (volumeRow) {
+      // Enter turns a volume up a quarter at a time, and from full back to silent.
+      float& v = s == ROW_SFX_VOLUME ? m.sfxVolume : m.musicVolume;
+      v = v >= 255.0f ? 0.0f : (v + kVolumeStep > 255.0f ? 255.0f : v + kVolumeStep);
+    }
     if (s == ROW_RESOLUTION) m.screen = SCREEN_RESOLUTION;
-    if (s == OPTIONS_RETURN_ROW) m.screen = SCREEN_TITLE;
+    if (s == OPTIONS_RETURN_ROW && confirm) m.screen = SCREEN_TITLE;
     WriteConfig();  // before the window reopens, so a refused mode is on record as chosen
+    if (!confirm) m.nextInputAt = static_cast<float>(Time(m.clock) + 0.3);
   }
   if (ActionDown(ACTION_BACK)) m.screen = SCREEN_TITLE;
-  if (ActionDown(ACTION_MENU_LEFT)) NudgeVolume(s, -1.0f);
-  if (ActionDown(ACTION_MENU_RIGHT)) NudgeVolume(s, 1.0f);
+  if (volumeRow && !confirm && side != 0) NudgeVolume(s, static_cast<float>(side));
   if (reopen) {
     ReopenDisplay(before);
     // The new window knows nothing of the key that is still down, so the menu's wait after a

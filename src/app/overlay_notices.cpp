@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include "app/hunt_record.h"
 #include "app/overlay_backdrop.h"
 #include "engine/display.h"
 #include "platform/font.h"
@@ -32,6 +33,16 @@ void DrawPauseMenu(const GameState& gs) {
   if (!(gs.pauseFade > 0.0f)) return;
   const float a = gs.pauseFade;
   const float s = BaseScale();
+  // The world, the dialog and the HUD dim under the menu, so its white text reads on any of
+  // them (the hunter stands just where "Run Away" goes).
+  glDisable(GL_TEXTURE_2D);
+  glColor4f(0.0f, 0.0f, 0.0f, 0.6f * a);
+  glBegin(GL_QUADS);
+  glVertex2f(0.0f, 0.0f);
+  glVertex2f(0.0f, Height());
+  glVertex2f(Width(), Height());
+  glVertex2f(Width(), 0.0f);
+  glEnd();
   const float s2 = s * 0.48f;
   DrawCentredText("Paused", s, -13.7f * s, a);
   for (int i = 0; i < 2; ++i) DrawCentredText(kPauseItems[i], s2, (i + 1) * kPauseItemStep * s2, a);
@@ -64,7 +75,8 @@ void DrawLivesNotice(const GameState& gs) {
 }
 
 void DrawGameOver(const GameState& gs) {
-  if (!(gs.gameOverFade > 0.0f)) return;
+  // A won hunt is over too, but it says so in its own words.
+  if (!(gs.gameOverFade > 0.0f) || gs.bossDead) return;
   const float s = BaseScale();
   DrawCentredText("Game Over", s, 0.0f, gs.gameOverFade);
   if (gs.infection == 1.0f)
@@ -74,13 +86,28 @@ void DrawGameOver(const GameState& gs) {
 void DrawVictory(const GameState& gs) {
   if (gs.bossDead == 0 || !(gs.gameOverFade > 0.0f)) return;
   const float s = BaseScale();
-  DrawCentredText("Vexil Is Dead! You Win!", s, -50.0f * s, gs.gameOverFade);
+  DrawCentredText("Vexil Is Dead! You Win!", s, 0.0f, gs.gameOverFade);
+}
+
+void DrawReplayMark() {
+  const BitmapFont& font = TheView().titleFont;
+  const float s = BaseScale() * 0.5f;
+  PrintText(font, 10.0f * BaseScale(), 8.0f * BaseScale(), s, s, "Replay",
+            Color4{1.0f, 1.0f, 1.0f, 0.8f});
 }
 
 void DrawHuntNotices(const GameState& gs) {
-  DrawPauseMenu(gs);
-  DrawJumpLoading(gs);
-  DrawLivesNotice(gs);
-  DrawGameOver(gs);
-  DrawVictory(gs);
+  if (ReplayActive()) DrawReplayMark();
+  // One notice at a time, the one that matters most: the map being loaded, the pause menu, the
+  // end of the hunt, and only then a life lost (never under a dialog's open box).
+  if (gs.mapJump.pending == 1) {
+    DrawJumpLoading(gs);
+  } else if (gs.pauseFade > 0.0f) {
+    DrawPauseMenu(gs);
+  } else if (gs.gameOverFade > 0.0f) {
+    DrawGameOver(gs);
+    DrawVictory(gs);
+  } else if (!gs.dialog.active) {
+    DrawLivesNotice(gs);
+  }
 }

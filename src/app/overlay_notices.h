@@ -9,7 +9,11 @@
 // world's step left its fade at (StepNoticeFades, world/step_rules.h). None reads keys or moves
 // anything.
 // `DrawCentredText(text, scale, dy, alpha)` puts one white text of the title font centred on
-// (W/2, H/2 + dy). `DrawHuntNotices(gs)` runs the five in their order.
+// (W/2, H/2 + dy). `DrawHuntNotices(gs)` draws one notice at a time, the first that shows of:
+// the map jump's "Loading...", the pause menu (which dims the whole picture under it), "Game
+// Over" or the victory text (a won hunt shows only its own), the lives notice (not while a
+// dialog is open); and "Replay" in the top-left corner while a recording plays in the window.
+// `DrawReplayMark()` is that corner text.
 #pragma once
 
 #include <string>
@@ -22,4 +26,5 @@ void DrawJumpLoading(const GameState& gs);
 void DrawLivesNotice(const GameState& gs);
 void DrawGameOver(const GameState& gs);
 void DrawVictory(const GameState& gs);
+void DrawReplayMark();
 void DrawHuntNotices(const GameState& gs);

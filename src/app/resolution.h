@@ -3,7 +3,11 @@
 //
 // Interface: `ResolutionEntries()` gives the positions in `DisplaySettings.videoModes` of the
 // modes whose red + green + blue bits make 16 (at 16 bits) or 24 (at 32 bits), in the order the
-// monitor listed them; any other depth lists none. `ResolutionText(mode)` is "800x600".
+// monitor listed them; any other depth lists none. `AddCommonWindowSizes(desktopW, desktopH)`
+// appends to the video modes the common window sizes (640x480 to 1920x1080) that fit the desktop,
+// at both depths, where the monitor does not list them already: a one-mode display still offers
+// a smaller window, and a depth the monitor lacks still has sizes. `ResolutionText(mode)` is
+// "800x600".
 // `ResolutionRowsFor(count)` is count / 4 rounded to the nearest integer (halves to even): the
 // screen fills its columns top to bottom with that many rows plus one. `StepResolutionColumn(s,
 // n, r, direction)` is the entry one column left (direction -1) or right (+1) of entry s among
@@ -17,6 +21,7 @@
 #include "engine/display.h"
 
 std::vector<int> ResolutionEntries();
+void AddCommonWindowSizes(int desktopWidth, int desktopHeight);
 std::string ResolutionText(const VideoMode& mode);
 int ResolutionRowsFor(int count);
 int StepResolutionColumn(int s, int n, int r, int direction);

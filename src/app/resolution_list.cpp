@@ -16,6 +16,26 @@ std::vector<int> ResolutionEntries() {
   return entries;
 }
 
+void AddCommonWindowSizes(int desktopWidth, int desktopHeight) {
+  static const int kSizes[][2] = {{640, 480},   {800, 600},  {1024, 768}, {1280, 720},
+                                  {1280, 960},  {1366, 768}, {1600, 900}, {1920, 1080}};
+  static const int kDepths[][3] = {{5, 6, 5}, {8, 8, 8}};
+  DisplaySettingsRecord& d = DisplaySettings;
+  for (const auto& depth : kDepths)
+    for (const auto& size : kSizes) {
+      if (size[0] > desktopWidth || size[1] > desktopHeight) continue;
+      const int bits = depth[0] + depth[1] + depth[2];
+      bool listed = false;
+      for (int i = 0; i < d.videoModeCount && i < VIDEO_MODE_MAX; ++i) {
+        const VideoMode& m = d.videoModes[i];
+        listed |= m.width == size[0] && m.height == size[1] &&
+                  m.redBits + m.greenBits + m.blueBits == bits;
+      }
+      if (listed || d.videoModeCount >= VIDEO_MODE_MAX) continue;
+      d.videoModes[d.videoModeCount++] = VideoMode{size[0], size[1], depth[0], depth[1], depth[2]};
+    }
+}
+
 std::string ResolutionText(const VideoMode& mode) {
   return std::to_string(mode.width) + "x" + std::to_string(mode.height);
 }

@@ -113,6 +113,11 @@ void DrawResolutionScreen() {
       row = 0;
     }
   }
+  if (count == 0) {
+    // Said, rather than an empty screen under its heading.
+    const std::string none = "No sizes at " + std::to_string(DisplaySettings.bits) + "-bit colour";
+    PrintText(font, W / 2 - TextWidth(font, none) * s / 2, y0, s, none, kWhite);
+  }
   // A confirm with nothing highlighted (no modes at this depth) changes nothing, now or later.
   m.resolutionApply = 0;
 }

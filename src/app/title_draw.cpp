@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/menu_state.h"
@@ -67,15 +68,19 @@ void DrawTitleScreen() {
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, MenuState.titleTexture);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  // The picture is 4:3: in a window of another shape it keeps its shape and is shown whole,
+  // with bars beside it (wider windows) or above and below it (taller ones).
+  const float pw = W < H * 4.0f / 3.0f ? W : H * 4.0f / 3.0f, ph = pw * 0.75f;
+  const float x0 = (W - pw) / 2, x1 = x0 + pw, y0 = (H - ph) / 2, y1 = y0 + ph;
   glBegin(GL_QUADS);
   glTexCoord2f(0.0f, 0.0f);
-  glVertex2f(0.0f, H / 2 + 0.375f * W);
+  glVertex2f(x0, y1);
   glTexCoord2f(1.0f, 0.0f);
-  glVertex2f(W, H / 2 + 0.375f * W);
+  glVertex2f(x1, y1);
   glTexCoord2f(1.0f, 1.0f);
-  glVertex2f(W, H / 2 - 0.375f * W);
+  glVertex2f(x1, y0);
   glTexCoord2f(0.0f, 1.0f);
-  glVertex2f(0.0f, H / 2 - 0.375f * W);
+  glVertex2f(x0, y0);
   glEnd();
   glDisable(GL_TEXTURE_2D);
 
@@ -117,26 +122,53 @@ void DrawControlsScreen() {
   const float step = 33.0f * s;
   const float top = H / 2 - 40.0f * s;
   const int selected = MenuState.selection[SCREEN_CONTROLS];
+  // The pad's buttons stand at the right, inside the title picture however wide the window.
+  const float pictureWidth = W < H * 4.0f / 3.0f ? W : H * 4.0f / 3.0f;
+  const float padX = W / 2 + 0.28f * pictureWidth;
+  const Color4 grey{0.75f, 0.75f, 0.75f, 1.0f};
+  struct Row {
+    std::string text, pad;
+    float left, right, y;
+  };
+  Row rows[CONTROL_ROWS];
+  float x0 = W, x1 = 0.0f;
   for (int i = 0; i < CONTROL_ROWS; ++i) {
-    std::string pad;
-    const std::string text = ControlRowText(i, pad);
-    const float w = static_cast<float>(TextWidth(font, text));
-    const float h = static_cast<float>(TextHeight(font, text));
-    const float y = top - h * s / 2 + i * step;
-    float left = W / 2 - w * s / 2, right = W / 2 + w * s / 2;
+    Row& r = rows[i];
+    r.text = ControlRowText(i, r.pad);
+    const float w = static_cast<float>(TextWidth(font, r.text));
+    const float h = static_cast<float>(TextHeight(font, r.text));
+    r.y = top - h * s / 2 + i * step;
+    r.left = W / 2 - w * s / 2, r.right = W / 2 + w * s / 2;
     if (i < GAME_ACTION_COUNT) {
-      // The colons line up on the centre line; the pad's buttons stand at the right.
-      const std::string head = text.substr(0, text.find(':') + 1);
-      left = W / 2 - TextWidth(font, head) * s;
-      right = left + w * s;
-      const Color4 grey{0.7f, 0.7f, 0.7f, 1.0f};
-      PrintText(font, W * 0.78f, y, s * 0.8f, "pad " + pad, grey);
+      // The colons line up on the centre line.
+      const std::string head = r.text.substr(0, r.text.find(':') + 1);
+      r.left = W / 2 - TextWidth(font, head) * s;
+      r.right = r.left + w * s;
+      r.pad = "pad " + r.pad;
+      x1 = std::max(x1, padX + TextWidth(font, r.pad) * s * 0.8f);
     }
-    PrintText(font, left, y, s, text, kWhite);
+    x0 = std::min(x0, r.left - 13.54f * s - 30.0f * s);
+    x1 = std::max(x1, r.right + 13.54f * s + 30.0f * s);
+  }
+  // A dark panel behind the list: the picture's lit windows and trees do not show through the
+  // letters.
+  const float margin = 8.0f * s;
+  glDisable(GL_TEXTURE_2D);
+  glColor4f(0.0f, 0.0f, 0.0f, 0.6f);
+  glBegin(GL_QUADS);
+  glVertex2f(x0 - margin, rows[0].y - margin);
+  glVertex2f(x0 - margin, rows[CONTROL_ROWS - 1].y + step + margin);
+  glVertex2f(x1 + margin, rows[CONTROL_ROWS - 1].y + step + margin);
+  glVertex2f(x1 + margin, rows[0].y - margin);
+  glEnd();
+  for (int i = 0; i < CONTROL_ROWS; ++i) {
+    const Row& r = rows[i];
+    if (i < GAME_ACTION_COUNT) PrintText(font, padX, r.y, s * 0.8f, r.pad, grey);
+    PrintText(font, r.left, r.y, s, r.text, kWhite);
     if (i != selected) continue;
     const float m = 30.0f * s;
-    DrawMenuTile(left - 13.54f * s - m, y, m, 0.0625f, 1.0f);
-    DrawMenuTile(right + 13.54f * s, y, m, 0.0625f, 1.0f);
+    DrawMenuTile(r.left - 13.54f * s - m, r.y, m, 0.0625f, 1.0f);
+    DrawMenuTile(r.right + 13.54f * s, r.y, m, 0.0625f, 1.0f);
   }
 }
 

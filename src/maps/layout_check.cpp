@@ -2,12 +2,16 @@
 // Checking a read layout: every placed thing stands on solid ground, every marker has what it
 // needs, and the counts fit what the game's map files hold.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "maps/layout.h"
 #include "maps/layout_grid.h"
 #include "maps/map_files.h"
+#include "maps/map_numbers.h"
+#include "world/boss.h"
 #include "world/level_loader.h"
 #include "world/line_map.h"
 
@@ -24,6 +28,7 @@ std::string Named(char ch) {
     case 'G': what = "grenades"; break;
     case 'S': what = "shells"; break;
     case 'V': what = "Vexil"; break;
+    case 'R': what = "the spawn point"; break;
     case 'C':
     case 'T': what = "a character"; break;
     default: break;
@@ -71,6 +76,8 @@ class Checker {
         At(boss[0], "Vexil never wakes: his fight begins when the Reverend (an \"npc\" with "
                     "SI_TRV) rises after the dialog");
     }
+    if (!boss.empty()) VexilsArena(boss[0]);
+    AtMost('R', 1, "a second spawn point R");
     if (jump.empty() && boss.empty())
       AtLine(l_.gridLine, "the map has no end: put a map jump J (with \"next\") or Vexil V in "
                           "the grid");
@@ -100,7 +107,38 @@ class Checker {
         if ((IsMarker(ch) || IsZoneLetter(ch)) && !StandsOnSolid(l_, c, r))
           At(CellSpot{c, r}, Named(ch) + " does not stand on solid ground: the cell below it "
                                          "must be solid");
+        // A window is as tall as the door: standing low, it is taken for one.
+        if (ch == 'w' && (IsSolid(l_, c, r + 1) || IsSolid(l_, c, r + 2)))
+          At(CellSpot{c, r}, "w (a window) stands at floor height, where it looks like a door: "
+                             "leave two open cells under it");
       }
+  }
+
+  // Vexil hops up to BOSS_REACH either side of V: that much of his floor must be there, at one
+  // height, or a hop could drop him off it; and nobody the map puts near him (the hunter
+  // stopping for the dialog, the hunter after a death) may end up inside his sprite.
+  void VexilsArena(CellSpot v) {
+    double floor = 0.0;
+    if (!FloorBelow(l_, v.c, v.r, floor)) return;  // told as a marker off the ground
+    const int reach = static_cast<int>(std::ceil(BOSS_REACH / MAP_CELL - 1e-6));
+    for (int c = v.c - reach; c <= v.c + reach; ++c) {
+      double here = 0.0;
+      if (!FloorBelow(l_, c, v.r, here) || here != floor) {
+        At(CellSpot{c, v.r}, "Vexil's floor ends here: his hops carry him " +
+                                 NumberText(BOSS_REACH) + " units either side of V, so his floor must "
+                                 "run level that far");
+        break;
+      }
+    }
+    const double clear = BOSS_REACH + BOSS_HALF_WIDTH;
+    for (char m : {l_.dialogAt, 'R'}) {
+      if (m == 0) continue;
+      for (CellSpot s : CellsOf(l_, m))
+        if (std::abs(s.c - v.c) * MAP_CELL < clear - 1e-9)
+          At(s, (m == 'R' ? std::string("the spawn point R") : std::string("the dialog's start ") + m) +
+                    " is too near Vexil: the hunter would stand inside him; keep it at least " +
+                    NumberText(clear) + " units from V");
+    }
   }
 
   void Zones() {

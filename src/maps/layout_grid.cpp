@@ -28,7 +28,7 @@ const char* PropTile(char ch) {
   }
 }
 
-bool IsMarker(char ch) { return ch != 0 && std::strchr("PJHNGSCTV", ch) != nullptr; }
+bool IsMarker(char ch) { return ch != 0 && std::strchr("PJHNGSCTVR", ch) != nullptr; }
 
 bool IsZoneLetter(char ch) {
   return ch >= 'a' && ch <= 'z' && !SolidTile(ch) && !PropTile(ch);

@@ -7,7 +7,7 @@
 //                          null for a character that is not solid.
 //   PropTile(ch)           the tile of a prop ('t' tombstone, '+' cross, 'i' candles, 'w'
 //                          window), or null.
-//   IsMarker(ch)           P J H N G S C T V: things the map places.
+//   IsMarker(ch)           P J H N G S C T V R: things the map places.
 //   IsZoneLetter(ch)       a lower-case letter that is neither solid nor a prop.
 //   IsGridCharacter(ch)    any character a grid may hold.
 //   CellAt(l, c, r)        the character of column c, row r; rock ('@') outside the grid.

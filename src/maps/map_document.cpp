@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double kFrameMargin = 0.25;  // solid ground the camera may show beyond the rooms
-constexpr double kHudCover = 0.2;      // the bottom of the view that the HUD panel hides
+constexpr double kHudCover = 0.25;     // the bottom of the view that the HUD panel and its fringe hide
 // Half the view at the game's camera distance, a 4:3 picture: about 0.97 by 0.73 units.
 constexpr double kHalfViewX = 0.97;
 constexpr double kHalfViewY = 0.73;
@@ -75,9 +75,10 @@ CameraLimits Camera(const Layout& l) {
   double x1 = (c1 + 1) * MAP_CELL + kFrameMargin;
   double y0 = CellY(l, r1) - kFrameMargin - kHudCover;
   double y1 = CellY(l, r0) + MAP_CELL + kFrameMargin;
-  // never past the grid itself
+  // Never past the grid itself, but for the band the HUD hides: the grid's last rows must be
+  // able to rise above the HUD, or a pit near the bottom shows only the heads in it.
   x0 = std::max(x0, 0.0), x1 = std::min(x1, l.cols * MAP_CELL);
-  y0 = std::max(y0, l.bottom), y1 = std::min(y1, l.bottom + l.rows * MAP_CELL);
+  y0 = std::max(y0, l.bottom - kHudCover), y1 = std::min(y1, l.bottom + l.rows * MAP_CELL);
   CameraLimits cam{x0 + kHalfViewX, x1 - kHalfViewX, y1 - kHalfViewY + lift,
                    y0 + kHalfViewY + lift};
   if (cam.left > cam.right) cam.left = cam.right = (x0 + x1) / 2;
@@ -137,6 +138,12 @@ std::string MapDocumentText(const Layout& l, const MapNames& names) {
   if (!CellsOf(l, 'V').empty()) {
     w.Open("vexil");
     w.Position("position", Placed(l, 'V', 0.01));
+    w.Close();
+  }
+
+  if (!CellsOf(l, 'R').empty()) {
+    w.Open("respawn");
+    w.Position("position", Placed(l, 'R', 0.01));
     w.Close();
   }
 

@@ -32,24 +32,33 @@ float DialogTextTop(const BitmapFont& font, const DialogLine& line, float cy, st
 }
 
 void DrawDialogBox(const GameState& gs) {
-  if (!gs.dialog.active) return;
+  // The pause menu takes the middle of the screen; the page waits under it unseen.
+  if (!gs.dialog.active || gs.pauseFade > 0.0f) return;
   const float cx = DisplaySettings.width / 2.0f, cy = DisplaySettings.height / 2.0f;
   const DialogLine line = SplitDialogLine(CurrentDialogLine(gs));
   const float n = static_cast<float>(line.textLines.size());
   const Color4 white(1.0f, 1.0f, 1.0f, 1.0f);
+  const BitmapFont& font = TheView().textFont;
+  // The box grows with the page: its foot lies below the last line's glyphs whatever their size.
+  float bottom = cy - 3.0f + 26.0f * n;
+  if (!line.textLines.empty()) {
+    const std::size_t last = line.textLines.size() - 1;
+    const float foot = DialogTextTop(font, line, cy, last) +
+                       static_cast<float>(TextHeight(font, line.textLines[last])) + 8.0f;
+    if (foot > bottom) bottom = foot;
+  }
 
   glDisable(GL_TEXTURE_2D);
   glBegin(GL_QUADS);
   glColor4f(0.4f, 0.0f, 0.0f, 0.6f);
   glVertex2f(cx - 241.0f, cy - 116.0f);
   glColor4f(0.1f, 0.1f, 0.1f, 0.6f);
-  glVertex2f(cx - 241.0f, cy - 3.0f + 26.0f * n);
-  glVertex2f(cx + 241.0f, cy - 3.0f + 26.0f * n);
+  glVertex2f(cx - 241.0f, bottom);
+  glVertex2f(cx + 241.0f, bottom);
   glColor4f(0.4f, 0.0f, 0.0f, 0.6f);
   glVertex2f(cx + 241.0f, cy - 116.0f);
   glEnd();
 
-  const BitmapFont& font = TheView().textFont;
   for (std::size_t i = 0; i < line.textLines.size(); ++i) {
     const std::string& text = line.textLines[i];
     const float w = static_cast<float>(TextWidth(font, text));

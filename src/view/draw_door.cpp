@@ -19,10 +19,21 @@ constexpr float kTilt = 5.0f;      // faces the viewer, as the sprites do
 
 }  // namespace
 
-void DrawDoorGlow(const GameState& gs) {
-  if (!MapJumpInReach(gs)) return;
+float DoorGlowAlpha(const GameState& gs) {
+  if (gs.mapJump.fileName.empty()) return 0.0f;
   // A slow throb catches the eye where a steady light would pass for part of the wall.
-  const float alpha = 0.7f + 0.25f * static_cast<float>(std::sin(WorldTime(gs) * 5.0));
+  const float throb = static_cast<float>(std::sin(WorldTime(gs) * 5.0));
+  if (MapJumpInReach(gs)) return 0.7f + 0.25f * throb;
+  const float dx = std::fabs(gs.player.pos.x - gs.mapJump.pos.x);
+  const float dy = std::fabs(gs.player.pos.y - gs.mapJump.pos.y);
+  if (!(dx < DOOR_NOTICE_DISTANCE) || !(dy < DOOR_NOTICE_HEIGHT)) return 0.0f;
+  // Faint from afar, stronger on the way in, and never as bright as at the spot itself.
+  return (0.15f + 0.3f * (1.0f - dx / DOOR_NOTICE_DISTANCE)) * (0.85f + 0.15f * throb);
+}
+
+void DrawDoorGlow(const GameState& gs) {
+  const float alpha = DoorGlowAlpha(gs);
+  if (!(alpha > 0.0f)) return;
   glPushMatrix();
   glTranslatef(gs.mapJump.pos.x, gs.mapJump.pos.y + kLift, kDepth);
   glRotatef(kTilt, -1.0f, 0.0f, 0.0f);

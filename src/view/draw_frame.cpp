@@ -6,6 +6,7 @@
 
 #include "platform/render.h"
 #include "view/draw_actor.h"
+#include "view/draw_boss_bar.h"
 #include "view/draw_dialog.h"
 #include "view/draw_door.h"
 #include "view/draw_hud.h"
@@ -50,9 +51,12 @@ void DrawWorld(const GameState& gs, const FrameHooks& hooks) {
 
 void DrawScreen(const GameState& gs, const FrameHooks& hooks) {
   Begin2D();
-  if (hooks.overlays) hooks.overlays(gs);
   DrawDialogBox(gs);
   DrawHud(gs);
+  DrawBossBar(gs);
+  // Last, over everything: the pause menu dims what lies under it, and a notice is never hidden
+  // behind the dialog box or the HUD.
+  if (hooks.overlays) hooks.overlays(gs);
   End2D();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One drawn frame of a hunt: sky, background, actors, power-ups, then overlays, dialog, HUD.
+// One drawn frame of a hunt: sky, background, actors, power-ups, then dialog, HUD, boss bar and
+// the notices over them.
 //
 // Interface:
 //   FrameHooks        what the world cannot draw by itself, supplied by the application:
@@ -10,7 +11,8 @@
 //   DrawWorld(gs, hooks)   the 3D part without the frame bracket: the sky, the camera, the
 //                          background's display list, then the door's glow, the hunter,
 //                          power-ups, zombies, bosses, characters, projectiles and effects.
-//   DrawScreen(gs, hooks)  the 2D part (overlays, dialog box, HUD).
+//   DrawScreen(gs, hooks)  the 2D part: dialog box, HUD, Vexil's health bar, then the overlays
+//                          on top of them all.
 //   DrawFrame(gs, hooks)   BeginFrame, DrawWorld, DrawScreen, EndFrame (which swaps buffers).
 // Drawing moves nothing: the power-ups' pickup, the characters' rising and the notices' fades
 // run in the world's fixed step (world_step.h). Fonts, textures and the display list come from

@@ -93,7 +93,13 @@ const RowTile kRow[] = {
 
 }  // namespace
 
-float HudUnit() { return DisplaySettings.width * 13.5f / 640.0f; }
+float HudUnit() {
+  // The HUD is laid out for a 4:3 picture: a wider one keeps its height (the world it covers
+  // stays the same) and gets it centred, the panel and its fringe running on to the sides.
+  const float w = static_cast<float>(DisplaySettings.width);
+  const float h43 = static_cast<float>(DisplaySettings.height) * 4.0f / 3.0f;
+  return (w < h43 ? w : h43) * 13.5f / 640.0f;
+}
 
 float HudPanelTop() {
   const float u = HudUnit();
@@ -117,6 +123,8 @@ void DrawHud(const GameState& gs) {
   glTranslatef(0.0f, HudPanelTop(), 0.0f);
   glDisable(GL_TEXTURE_2D);
   PanelQuad(W, panelHeight, red, grey);
+  const float xOffset = (W - u * 640.0f / 13.5f) / 2.0f;
+  glTranslatef(xOffset, 0.0f, 0.0f);
 
   // Gravestones scattered along the panel, fainter the higher their spot lies.
   SpriteTexturing();
@@ -127,14 +135,18 @@ void DrawHud(const GameState& gs) {
     DrawAtlasTile(spot.x * u, 0.0f, 4.8f * u, 0.0f, 0.75f, 0.25f);
   }
   glDisable(GL_TEXTURE_2D);
+  glTranslatef(-xOffset, 0.0f, 0.0f);
   PanelQuad(W, panelHeight, clearRed, grey);
+  glTranslatef(xOffset, 0.0f, 0.0f);
   SpriteTexturing();
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 
   DrawAtlasTile(18.4f * u, 0.635f * u, 1.66f * u, 0.5f, 0.3125f, kCell);
   DrawAtlasTile(27.6f * u, 0.3f * u, 1.76f * u, 0.125f, 1.0f, kCell);
   glColor4f(0.277f, 0.071f, 0.051f, 1.0f);
-  for (int i = 0; i < 48; ++i) DrawAtlasTile(i * u, -u, u, 0.25f, 0.25f, 0.125f);
+  // The fringe runs the whole width, in step with the centred layout.
+  const int firstTile = -static_cast<int>(std::ceil(xOffset / u));
+  for (int i = firstTile; i < 48 - firstTile; ++i) DrawAtlasTile(i * u, -u, u, 0.25f, 0.25f, 0.125f);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   DrawAtlasTile(22.14f * u, 0.0f, 3.2f * u, 0.5f, 0.125f, 0.125f);
   if (gs.lives > 1) DrawAtlasTile(21.07f * u, 0.0f, 1.81f * u, 0.5f, 0.125f, 0.125f);

@@ -35,6 +35,42 @@ void Throw(GameState& gs, const Actor& b) {
 
 }  // namespace
 
+float BossHopLength(Vec2 vel) {
+  const double dt = WORLD_STEP;
+  double vx = vel.x, vy = vel.y, x = 0.0, y = 0.0;
+  for (int i = 0; i < 128 * 20; ++i) {
+    vx = vx - dt * vx / DRAG_DIVISOR;
+    vy = (vy + GRAVITY * dt / 2.0) * (1.0 - dt / DRAG_DIVISOR);
+    x += vx * dt;
+    y += vy * dt;
+    if (y < 0.0) break;
+  }
+  return static_cast<float>(x);
+}
+
+namespace {
+
+// The table's hops do not cancel out (they carry him about 0.05 to the right a round), and a
+// hunter may wait the fight out: a hop that would land him further than BOSS_REACH from home
+// goes the other way when that lands nearer, and is shortened when neither way stays within.
+// So he stays at his altar, and never hops into a pit or into the hunter's way in.
+void KeepNearHome(const GameState& gs, Actor& b) {
+  // His landing carries him a little past the free flight's end: the flight keeps that clear.
+  constexpr float kFlightReach = BOSS_REACH - 0.1f;
+  const float away = b.pos.x - gs.bossHomeX;
+  float hop = BossHopLength(b.vel);
+  if (std::fabs(away + hop) <= kFlightReach) return;
+  if (std::fabs(away - hop) < std::fabs(away + hop)) {
+    b.vel.x = -b.vel.x;
+    hop = -hop;
+  }
+  const float landing = away + hop;
+  if (std::fabs(landing) > kFlightReach && hop != 0.0f)
+    b.vel.x *= ((landing > 0.0f ? kFlightReach : -kFlightReach) - away) / hop;
+}
+
+}  // namespace
+
 Actor* AddBossMissile(GameState& gs, float x, float y, float vx, float vy, std::uint8_t kind) {
   Actor* m = AddActor(gs.projectiles);
   m->pos = Vec2(x, y);
@@ -53,6 +89,7 @@ int BossThink(GameState& gs, Actor& b) {
     const int next = (b.facing + 1) % 4;
     const BossPhase& ph = BOSS_PHASES[next];
     b.vel = ph.vel;
+    KeepNearHome(gs, b);
     b.facing = static_cast<std::uint8_t>(next);
     b.nextActionAt = static_cast<float>(now + ph.duration);
   }

@@ -4,7 +4,12 @@
 // Interface:
 //   BossThink(gs, b)                 one step of the fight:  the phase change and the throwing;
 //                                    nonzero once the boss is dead (ThinkBoss hands the bosses'
-//                                    walk to it). Before the fight the boss only falls.
+//                                    walk to it). Before the fight the boss only falls. A hop
+//                                    that would land him further than BOSS_REACH from
+//                                    `bossHomeX` goes the other way (or, when both ways do,
+//                                    is shortened), so he keeps near where the map put him.
+//   BossHopLength(vel)               how far in x a hop entered with `vel` carries him in free
+//                                    flight, back down to the height he left from.
 //   AddBossMissile(gs, x, y, vx, vy, kind)   a bouncing missile (kind 13 left, 14 right,
 //                                    life 1.0) in `projectiles`.
 //   KillBoss(gs, b)                  the death: ten blood bursts, `life` 0, `bossDead`,
@@ -37,8 +42,13 @@ extern const BossPhase BOSS_PHASES[4];
 constexpr float BOSS_MISSILE_OFFSET_X = 0.31f;
 constexpr float BOSS_MISSILE_OFFSET_Y = 0.4f;
 constexpr double BOSS_THROW_PHASE_RATE = 4.2;  // animPhase per second while throwing
+// How far from home his hops may land him (his feet, in x).
+constexpr float BOSS_REACH = 0.5f;
+// Half the width of his sprite: a hunter closer than this to his feet stands inside him.
+constexpr float BOSS_HALF_WIDTH = 0.36f;
 
 int BossThink(GameState& gs, Actor& b);
+float BossHopLength(Vec2 vel);
 Actor* AddBossMissile(GameState& gs, float x, float y, float vx, float vy, std::uint8_t kind);
 void KillBoss(GameState& gs, Actor& b);
 int BossStepRules(GameState& gs, Actor& b, const ActorStep& step);

@@ -24,6 +24,7 @@ Actor* AddBoss(GameState& gs, float x, float y) {
   a->depth = PLACED_CHARACTER_DEPTH;
   a->kind = KIND_BOSS;
   a->life = 1.0f;
+  gs.bossHomeX = x;
   return a;
 }
 

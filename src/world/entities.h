@@ -4,7 +4,8 @@
 // Interface:
 //   AddActor(gs, list)             a zeroed Actor appended to `list`; the node frees it when
 //                                  it leaves the list by removeIf or clear.
-//   AddBoss(gs, x, y)              the boss (kind 12, depth -0.07, life 1.0) in `bosses`.
+//   AddBoss(gs, x, y)              the boss (kind 12, depth -0.07, life 1.0) in `bosses`;
+//                                  x is his home (`bossHomeX`).
 //   AddNpc(gs, x, y, kind)         a character (depth -0.07, life 0) in `npcs`.
 //   AddPowerUp(gs, x, y, kind)     a PowerUp (fade 1.0) in `powerUps`.
 //   AddZombie(gs, x, y)            a zombie in `zombies`: kind 4 + floor(rnd * 3), life 1.0,

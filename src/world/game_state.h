@@ -95,10 +95,13 @@ struct GameState {
   std::int8_t lives = 0;
   float lifeLostFade = 0.0f;
   Vec2 respawnPoint;
+  Vec2 respawnMarker;                 // the map's spawn point near its end, if it has one
+  std::uint8_t hasRespawnMarker = 0;  // the hunter starts there after a death once he reached it
   std::uint8_t bossFightActive = 0;
   float bossHealth = 0.0f;
   std::uint8_t bossDead = 0;
   float bossNextMissileAt = 0.0f;
+  float bossHomeX = 0.0f;             // where the map put the boss; his hops keep near it
   float eatingVolume = 0.0f, kidsVolume = 0.0f;  // the two loops' levels, 0..1
   WorldSettings settings;
 

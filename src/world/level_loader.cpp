@@ -209,6 +209,9 @@ int LoadLevel(GameState& gs, const std::string& fileName) {
   gs.bossFightActive = 0;
   gs.bossDead = 0;
 
+  gs.hasRespawnMarker = getString(doc, "respawn:position").empty() ? 0 : 1;
+  gs.respawnMarker = gs.hasRespawnMarker ? ReadXY(doc, "respawn:position") : Vec2();
+
   FillZones(gs, doc, fileName, zoneCount);
   LoadDialog(gs, doc);
 

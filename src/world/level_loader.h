@@ -4,7 +4,8 @@
 // Interface:
 //   LoadLevel(gs, fileName)   reads the map document and fills the line map, the background
 //                             model's name, the sky and pit switches, the player's start, the
-//                             camera limits, the characters, the boss, the zombies of every
+//                             camera limits, the characters, the boss, the spawn point near
+//                             the map's end ("respawn:position", optional), the zombies of every
 //                             zone, the dialog, the map jump and the power-ups, in that order
 //                             (which fixes the order of the lists and of the random draws).
 //                             A map whose "lineMap" is "" (or a file that cannot be read)

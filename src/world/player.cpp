@@ -144,6 +144,11 @@ void UpdateStatus(GameState& gs) {
     gs.health = 0.0f;
   }
   if (p.pos.y < FATAL_DEPTH) gs.health = 0.0f;
+  // Once the hunter reaches the map's spawn point, a death puts him back there instead of at
+  // the start of the map: a long walk back under the boss's missiles is no second chance.
+  if (gs.hasRespawnMarker && std::fabs(p.pos.x - gs.respawnMarker.x) < RESPAWN_MARKER_REACH &&
+      std::fabs(p.pos.y - gs.respawnMarker.y) < RESPAWN_MARKER_REACH * 2.0f)
+    gs.respawnPoint = gs.respawnMarker;
   if (gs.infection >= 1.0f) {
     gs.gameOver = 1;
     gs.inputLockUntil = static_cast<float>(now + END_KEYS_DELAY);

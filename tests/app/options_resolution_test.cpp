@@ -53,6 +53,25 @@ TEST(ResolutionList, ModesOfTheCurrentDepthInTheMonitorsOrder) {
   DisplaySettings = saved;
 }
 
+TEST(ResolutionList, CommonWindowSizesThatFitTheDesktopJoinTheMonitorsModes) {
+  const DisplaySettingsRecord saved = DisplaySettings;
+  // A one-mode display of 1024x768: the smaller windows come back, at both depths, and the
+  // monitor's own mode is not listed twice.
+  SetModes({Mode(1024, 768, 24)});
+  AddCommonWindowSizes(1024, 768);
+  DisplaySettings.bits = 32;
+  std::vector<std::string> listed;
+  for (int i : ResolutionEntries()) listed.push_back(ResolutionText(DisplaySettings.videoModes[i]));
+  EXPECT_EQ(listed, (std::vector<std::string>{"1024x768", "640x480", "800x600"}));
+  DisplaySettings.bits = 16;
+  EXPECT_EQ(ResolutionEntries().size(), 3u) << "16 bits has sizes too";
+  // A full table stays full.
+  SetModes(std::vector<VideoMode>(VIDEO_MODE_MAX, Mode(320, 200, 24)));
+  AddCommonWindowSizes(4000, 3000);
+  EXPECT_EQ(DisplaySettings.videoModeCount, VIDEO_MODE_MAX);
+  DisplaySettings = saved;
+}
+
 TEST(ResolutionList, RowsPerColumnAreAQuarterOfTheEntriesRounded) {
   const int rows[][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {6, 2}, {10, 2}, {14, 4}, {16, 4}, {99, 25}};
   for (const auto& r : rows) EXPECT_EQ(ResolutionRowsFor(r[0]), r[1]) << r[0] << " entries";

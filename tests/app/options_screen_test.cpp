@@ -115,7 +115,7 @@ TEST_F(OptionsScreenTest, RowsThatLeaveTheScreen) {
       {"Return to Title Menu", 6, GLFW_KEY_ENTER, SCREEN_TITLE},
       {"Esc on a setting", 4, GLFW_KEY_ESCAPE, SCREEN_TITLE},
       {"Enter on a volume", 5, GLFW_KEY_ENTER, SCREEN_OPTIONS},
-      {"left on the difficulty", 0, GLFW_KEY_LEFT, SCREEN_OPTIONS},
+      {"right on Return to Title Menu", 6, GLFW_KEY_RIGHT, SCREEN_OPTIONS},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,6 +125,32 @@ TEST_F(OptionsScreenTest, RowsThatLeaveTheScreen) {
     EXPECT_EQ(MenuState.difficulty, 0);
     EXPECT_EQ(MenuState.quit, 0);
   }
+}
+
+TEST_F(OptionsScreenTest, LeftRightAndEnterChangeTheChoiceRows) {
+  // The difficulty steps both ways round; Enter turns a volume up a quarter, full back to silent.
+  const struct {
+    const char* name;
+    int row, key;
+    const char* shown;
+  } steps[] = {
+      {"right", 0, GLFW_KEY_RIGHT, "medium"}, {"right again", 0, GLFW_KEY_RIGHT, "hard"},
+      {"right round", 0, GLFW_KEY_RIGHT, "easy"}, {"left round", 0, GLFW_KEY_LEFT, "hard"},
+      {"left", 0, GLFW_KEY_LEFT, "medium"},
+  };
+  for (const auto& c : steps) {
+    SCOPED_TRACE(c.name);
+    Press(c.row, c.key);
+    EXPECT_EQ(OptionValueText(c.row), c.shown);
+    EXPECT_EQ(MenuState.screen, SCREEN_OPTIONS);
+  }
+  MenuState.sfxVolume = 200.0f;
+  Press(4, GLFW_KEY_ENTER);
+  EXPECT_EQ(MenuState.sfxVolume, 255.0f);
+  Press(4, GLFW_KEY_ENTER);
+  EXPECT_EQ(MenuState.sfxVolume, 0.0f);
+  Press(4, GLFW_KEY_ENTER);
+  EXPECT_FLOAT_EQ(MenuState.sfxVolume, 255.0f / 4.0f);
 }
 
 TEST_F(OptionsScreenTest, HeldVolumeKeysMoveSmoothlyStopAtTheEndsAndSaveEveryFrame) {

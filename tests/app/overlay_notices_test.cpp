@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hunt's notices read back from a real window: which texts each game state shows, where and
 // how opaque, the pause markers beside the selected item, and the fades from frame to frame.
+#include "app/hunt_record.h"
 #include "app/overlay_notices.h"
 #include "engine/display.h"
 #include "platform/font.h"
@@ -105,6 +106,7 @@ class OverlayTest : public ::testing::Test {
     gs.lives = 3;
     gs.lifeLostFade = 0.0f;
     gs.mapJump.pending = 0;
+    gs.dialog.active = 0;
   }
   // The fades of `seconds` of world steps.
   void Fade(double seconds = kStep) {
@@ -151,8 +153,17 @@ TEST_F(OverlayTest, EachStateShowsItsTextsAndNoOthers) {
       {"infection just short of full",
        [](GameState& gs) { gs.gameOver = 1, gs.gameOverFade = 1, gs.infection = 0.999f; },
        {{"Game Over", s, 0, 1}}},
-      {"boss killed", [](GameState& gs) { gs.gameOver = 1, gs.gameOverFade = 1, gs.bossDead = 1; },
-       {{"Game Over", s, 0, 1}, {"Vexil Is Dead! You Win!", s, -50 * s, 1}}},
+      {"boss killed: the victory alone",
+       [](GameState& gs) { gs.gameOver = 1, gs.gameOverFade = 1, gs.bossDead = 1; },
+       {{"Vexil Is Dead! You Win!", s, 0, 1}}},
+      {"the last life lost: Game Over alone",
+       [](GameState& gs) { gs.gameOver = 1, gs.gameOverFade = 1, gs.lives = 2, gs.lifeLostFade = 1; },
+       {{"Game Over", s, 0, 1}}},
+      {"a life lost under an open dialog: no text",
+       [](GameState& gs) { gs.lives = 2, gs.lifeLostFade = 1, gs.dialog.active = 1; }, {}},
+      {"loading over a lost life: loading alone",
+       [](GameState& gs) { gs.mapJump.pending = 1, gs.lives = 2, gs.lifeLostFade = 1; },
+       {{"Loading...", s, 0, 1}}},
       {"boss dead while the game goes on", [](GameState& gs) { gs.bossDead = 1; }, {}},
       {"last life", [](GameState& gs) { gs.lives = 1, gs.lifeLostFade = 1; }, {{"Last Life", s, 0, 1}}},
       {"two lives left", [](GameState& gs) { gs.lives = 2, gs.lifeLostFade = 1; },
@@ -193,6 +204,17 @@ TEST_F(OverlayTest, LivesNoticeShowsTheOpacityItsFadeStandsAtAndCountsDownWithou
   for (int i = 0; i < 6; ++i) Fade(0.5);
   EXPECT_EQ(gs.lifeLostFade, 0.0f);
   EXPECT_EQ(Lit(Notices()), 0);
+}
+
+TEST_F(OverlayTest, AReplayInTheWindowSaysSoInItsCornerAndPlayDoesNot) {
+  Quiet(World());
+  const Demo demo;
+  SetReplay(&demo);
+  const std::vector<unsigned char> replay = Notices();
+  SetReplay(nullptr);
+  const std::vector<unsigned char> play = Notices();
+  EXPECT_GT(Lit(replay), 50) << "\"Replay\"";
+  EXPECT_EQ(Lit(play), 0);
 }
 
 TEST_F(OverlayTest, FadesFollowTheirFlagsFromWhereverTheyStand) {

@@ -3,6 +3,8 @@
 // it, the player's sprite in the middle of the view, and the HUD's bars with their frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <GL/gl.h>
 
 #include <cstdlib>
@@ -232,6 +234,39 @@ TEST_F(HuntFrame, DialogBoxWithPortrait) {
   Finish();
 }
 
+TEST_F(HuntFrame, VexilsHealthBarWhileHisFightIsOn) {
+  // At 640 x 480 the bar runs from x 200 to 440 and from y 24 to 34; half health fills to 320.
+  AddBoss(*gs_, 5.0f, 0.0f);
+  gs_->bossHealth = 0.5f;
+  const struct {
+    const char* what;
+    std::uint8_t fight, dead, over;
+    bool shown;
+  } cases[] = {
+      {"before the fight", 0, 0, 0, false},
+      {"during the fight", 1, 0, 0, true},
+      {"once he is dead", 1, 1, 1, false},
+      {"when the hunter has lost", 1, 0, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    gs_->bossFightActive = c.fight;
+    gs_->bossDead = c.dead;
+    gs_->gameOver = c.over;
+    Draw();
+    const Colour filled = At(260, 29), empty = At(400, 29);
+    if (c.shown) {
+      EXPECT_GT(filled.r, 150);
+      EXPECT_LT(filled.g, 60);
+      EXPECT_GT(empty.r, 30);
+      EXPECT_LT(empty.r, 90) << "the lost half stays dark";
+    } else {
+      EXPECT_LT(filled.r, 30);
+    }
+    Finish();
+  }
+}
+
 TEST_F(HuntFrame, ExplosionGlowAndSleepingZombies) {
   // A flash at half life right of the player: its own quad lies in a clear part of the atlas,
   // so what shows is the orange glow disc, 0.32 units wide, at 0.343 x 0.5 alpha in the middle.
@@ -259,24 +294,27 @@ TEST_F(HuntFrame, ExplosionGlowAndSleepingZombies) {
 
 // The map jump's door glows while the hunter stands where a jump takes him through: within 0.05
 // of it both ways, on the ground, on a level that has a map jump; otherwise nothing shows there.
-TEST_F(HuntFrame, DoorGlowsWhileTheHunterStandsWithinReach) {
+TEST_F(HuntFrame, DoorGlowsBrightWithinReachAndFaintlyFromAUnitAway) {
   glDeleteTextures(1, &atlas_);
   atlas_ = MakeAtlas(true);
   TheView().spriteTexture = atlas_;
+  enum Glow { NONE, FAINT, BRIGHT };
   struct Case {
     const char* what;
     float doorX;
     float fallSpeed;
     const char* file;
-    bool glows;
+    Glow glow;
   };
   const Case cases[] = {
-      {"standing at the door", 0.0f, 0.0f, "next.eff", true},
-      {"0.04 beside it", 0.04f, 0.0f, "next.eff", true},
-      {"0.06 beside it", 0.06f, 0.0f, "next.eff", false},
-      {"in the air", 0.0f, -0.3f, "next.eff", false},
-      {"a level without a map jump", 0.0f, 0.0f, "", false},
+      {"standing at the door", 0.0f, 0.0f, "next.eff", BRIGHT},
+      {"0.04 beside it", 0.04f, 0.0f, "next.eff", BRIGHT},
+      {"0.06 beside it", 0.06f, 0.0f, "next.eff", FAINT},
+      {"in the air at it", 0.0f, -0.3f, "next.eff", FAINT},
+      {"1.2 away", 1.2f, 0.0f, "next.eff", NONE},
+      {"a level without a map jump", 0.0f, 0.0f, "", NONE},
   };
+  int bright = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     gs_->mapJump.fileName = c.file;
@@ -285,10 +323,15 @@ TEST_F(HuntFrame, DoorGlowsWhileTheHunterStandsWithinReach) {
     Draw();
     // Right of the hunter's sprite, level with the middle of the door, over the black floor.
     const Colour glow = At(372, 196);
-    if (c.glows)
+    if (c.glow == BRIGHT) {
       EXPECT_GT(glow.r, 40);
-    else
+      bright = std::max(bright, static_cast<int>(glow.r));
+    } else if (c.glow == FAINT) {
+      EXPECT_GT(glow.r, 5);
+      EXPECT_LT(glow.r * 3 / 2, bright) << "well short of the glow at the door";
+    } else {
       EXPECT_COLOUR(glow, 0, 0, 0, 0);
+    }
     Finish();
   }
 }

@@ -796,4 +796,96 @@ TEST(EndToEndTest, TwoHuntsInOneRunEachReplayToTheirOwnLine) {
   EXPECT_NE(printed[0], printed[1]);
 }
 
+// Started from a terminal, the game leaves its text alone: no cursor moves, no numbers drawn
+// over it, even when the debug keys are pressed. Only --debug shows the debug vector there.
+TEST(EndToEndTest, TheTerminalTheGameStartsFromKeepsItsTextUnlessDebugging) {
+  const struct {
+    std::vector<std::string> args;
+    bool escapes;
+  } cases[] = {{{}, false}, {{"--debug"}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.escapes ? "--debug" : "plain");
+    Session s;
+    ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
+    ASSERT_TRUE(s.MakeFolder());
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const std::string slaveName = ptsname(master);
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    s.game = fork();
+    if (s.game == 0) {
+      // Both standard output and error on the terminal, as from a player's shell.
+      const int slave = open(slaveName.c_str(), O_RDWR);
+      dup2(slave, 1);
+      dup2(slave, 2);
+      if (chdir(s.dir.c_str()) != 0) _exit(99);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      std::vector<char*> argv = {const_cast<char*>(gm_test::kGame.c_str())};
+      for (const std::string& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(gm_test::kGame.c_str(), argv.data());
+      _exit(98);
+    }
+    std::string shown;
+    auto drain = [&] {
+      char buf[512];
+      ssize_t n;
+      while ((n = read(master, buf, sizeof buf)) > 0) shown.append(buf, static_cast<size_t>(n));
+    };
+    Window w = 0;
+    for (int i = 0; i < 600 && !w && s.GameRunning(); ++i) {
+      drain();
+      w = std::strtoul(Output("xdotool search --name '^Ghoulmarch$' 2>/dev/null").c_str(),
+                       nullptr, 10);
+      if (!w) Sleep(0.1);
+    }
+    ASSERT_NE(w, 0u) << shown;
+    std::system(("xdotool windowfocus --sync " + std::to_string(w)).c_str());
+    Settled(s.dpy, 20.0, [](const Image& i) { return White(i, 150, 280, 650, 450) > 100; });
+    // The six debug keys, each held long enough to move the vector on any machine.
+    for (const char* key : {"s", "f", "e", "d", "w", "r"}) {
+      std::system((std::string("xdotool keydown ") + key + " sleep 0.3 keyup " + key).c_str());
+      drain();
+    }
+    if (c.escapes) {
+      const auto until = Clock::now() + std::chrono::seconds(20);
+      while (shown.find("\x1b[1;1H") == std::string::npos && Clock::now() < until) {
+        drain();
+        Sleep(0.05);
+      }
+    }
+    AskToClose(s.dpy, w);
+    EXPECT_EQ(s.WaitExit(20.0), 0) << shown;
+    drain();
+    close(master);
+    EXPECT_EQ(shown.find('\x1b') != std::string::npos, c.escapes) << shown;
+  }
+}
+
+// --record names a file the hunt could never be written to: said at start, in one line, before
+// any window, instead of losing the hunt when it ends.
+TEST(EndToEndTest, ARecordingThatCannotBeWrittenIsRefusedAtStart) {
+  Session s;
+  ASSERT_TRUE(s.MakeFolder());
+  mkdir((s.dir + "/folder.demo").c_str(), 0755);
+  const struct {
+    const char* file;
+    const char* says;  // after "ghoulmarch: cannot record to "
+  } cases[] = {
+      {"/no/such/dir/x.demo", "/no/such/dir/x.demo: its folder takes no new file: "},
+      {"folder.demo", "/folder.demo: it is a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string err = Output("cd '" + s.dir + "' && DISPLAY= '" + gm_test::kGame +
+                                   "' --record '" + c.file + "' 2>&1; echo \"status $?\"");
+    EXPECT_EQ(err.rfind("ghoulmarch: cannot record to ", 0), 0u) << err;
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    EXPECT_NE(err.find("\nstatus 1\n"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+  }
+}
+
 }  // namespace

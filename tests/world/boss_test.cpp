@@ -52,6 +52,8 @@ TEST_F(BossTest, HopsThroughTheFourPhasesOnePerDeadline) {
                         {0, -0.29f, 1.35f, 5.0}, {1, 0.29f, 0.74f, 2.0}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.phase);
+    // Each hop starts where the table's hop lands him at home, so his leash leaves it alone.
+    b->pos.x = gs->bossHomeX - BossHopLength(Vec2(s.vx, s.vy));
     const double at = Now();
     EXPECT_EQ(BossThink(*gs, *b), 0);
     EXPECT_EQ(b->facing, s.phase);
@@ -67,6 +69,33 @@ TEST_F(BossTest, HopsThroughTheFourPhasesOnePerDeadline) {
     EXPECT_EQ(b->facing, s.phase);
     EXPECT_EQ(b->vel.x, 9.0f);
     Advance(kStep);
+  }
+}
+
+TEST_F(BossTest, AHopThatWouldCarryHimFromHisAltarTurnsOrIsShortened) {
+  // Entering phase 2, the long hop to the right (0.42, 1.13), from several places around home.
+  const struct {
+    float away;
+    float vx;  // 0: shortened, towards home
+  } cases[] = {{-0.35f, 0.42f}, {0.0f, 0.0f}, {0.3f, -0.42f}, {0.9f, -0.42f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.away);
+    clear(gs->bosses);
+    Actor* b = AddBoss(*gs, 5.0f, 0.0f);
+    gs->bossFightActive = 1;
+    b->facing = 1;
+    b->pos.x = 5.0f + c.away;
+    BossThink(*gs, *b);
+    ASSERT_EQ(b->facing, 2);
+    EXPECT_EQ(b->vel.y, 1.13f);
+    const float landing = c.away + BossHopLength(b->vel);
+    if (c.vx != 0.0f) {
+      EXPECT_EQ(b->vel.x, c.vx);
+    } else {
+      EXPECT_GT(std::fabs(b->vel.x), 0.0f);
+      EXPECT_LT(std::fabs(b->vel.x), 0.42f);
+    }
+    EXPECT_LT(std::fabs(landing), BOSS_REACH);
   }
 }
 

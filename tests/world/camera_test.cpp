@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The camera: easing towards the player by the step's length, and its four limits.
+// The camera: easing towards the player by the step's length, its four limits, and the
+// framing of Vexil's fight.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "world/boss.h"
 #include "world/camera.h"
+#include "world/entities.h"
 #include "world_fixture.h"
 
 namespace {
@@ -70,6 +75,49 @@ TEST_F(WorldTest, CameraSettlesOnPlayerAndStartsOnIt) {
   EXPECT_NEAR(gs->camera.x, 4.0, 0.01);
   EXPECT_NEAR(gs->camera.y, -1.0, 0.01);
   EXPECT_LT(gs->camera.x, 4.0);  // approaches without passing
+}
+
+TEST_F(WorldTest, DuringTheFightTheCameraFramesTheHunterAndVexilTogether) {
+  gs->camera.limitLeft = gs->camera.limitBottom = -100;
+  gs->camera.limitRight = gs->camera.limitTop = 100;
+  gs->camera.center = -25;
+  Actor* boss = AddBoss(*gs, 10.0f, 0.0f);
+  const struct {
+    const char* what;
+    float hunterX, bossX, bossY;
+    std::uint8_t fight, dead;
+    float wantX;       // where the camera settles; NAN: between the two
+    bool bossHeadShown;
+  } cases[] = {
+      {"before the fight, on the hunter", 8.8f, 10.0f, 0.0f, 0, 0, 8.8f, false},
+      {"near: between them", 8.8f, 10.0f, 0.0f, 1, 0, NAN, true},
+      {"high in his hop: his head in the picture", 8.8f, 10.3f, 0.35f, 1, 0, NAN, true},
+      {"too high for both: the hunter's feet first", 8.8f, 10.3f, 0.9f, 1, 0, NAN, false},
+      {"far: the hunter stays in the picture", 5.0f, 10.0f, 0.0f, 1, 0, 5.0f + 0.77f, false},
+      {"after his death, on the hunter", 8.8f, 10.0f, 0.0f, 1, 1, 8.8f, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    gs->player.pos = Vec2(c.hunterX, 0.0f);
+    boss->pos = Vec2(c.bossX, c.bossY);
+    gs->bossFightActive = c.fight;
+    gs->bossDead = c.dead;
+    SetCameraOnPlayer(*gs);
+    // Eased: the first step moves it a little way only.
+    const double before = gs->camera.x;
+    UpdateCamera(*gs);
+    EXPECT_LT(std::fabs(gs->camera.x - before), 0.05);
+    for (int i = 0; i < 128 * 4; ++i) UpdateCamera(*gs);
+    const double wantX = std::isnan(c.wantX) ? (c.hunterX + c.bossX) / 2.0 : c.wantX;
+    EXPECT_NEAR(gs->camera.x, wantX, 0.01);
+    // In the picture: the hunter's feet above the HUD; Vexil's head below the top.
+    const double lift = gs->camera.center / 100.0;
+    EXPECT_GE(0.0 - gs->camera.y + lift, -(CAMERA_HALF_VIEW_Y - CAMERA_HUD_COVER) - 0.01);
+    if (c.bossHeadShown) {
+      EXPECT_LE(c.bossY + 2 * BOSS_HALF_WIDTH - gs->camera.y + lift, CAMERA_HALF_VIEW_Y + 0.02);
+      EXPECT_LE(std::fabs(c.bossX - gs->camera.x), CAMERA_HALF_VIEW_X);
+    }
+  }
 }
 
 }  // namespace

@@ -96,6 +96,33 @@ TEST_F(StatusTest, DeathsCostLivesAndTheThirdEndsTheHunt) {
   EXPECT_FLOAT_EQ(gs->inputLockUntil, static_cast<float>(WorldTime(*gs) + 3.0));
 }
 
+TEST_F(StatusTest, TheMapsSpawnPointCountsOnceTheHunterHasReachedIt) {
+  gs->hasRespawnMarker = 1;
+  gs->respawnMarker = Vec2(7.0f, 0.01f);
+  const struct {
+    const char* what;
+    float x, y;
+    float respawnX;  // where the death after this step puts him
+  } walk[] = {
+      {"before it", 6.5f, 0.01f, 1.0f},
+      {"high above it", 7.0f, 0.6f, 1.0f},
+      {"at it", 6.95f, 0.01f, 7.0f},
+      {"back at the start", 0.5f, 0.01f, 7.0f},
+  };
+  for (const auto& w : walk) {
+    SCOPED_TRACE(w.what);
+    gs->player.pos = Vec2(w.x, w.y);
+    gs->health = 1.0f;
+    UpdateStatus(*gs);
+    gs->health = 0.0f;
+    gs->lives = 3;
+    UpdateStatus(*gs);
+    EXPECT_EQ(gs->player.pos.x, w.respawnX);
+    EXPECT_EQ(gs->lives, 2) << "a life is lost as anywhere else";
+    EXPECT_EQ(gs->health, 0.5f);
+  }
+}
+
 TEST_F(StatusTest, NothingHappensWhilePausedOrOver) {
   for (int which = 0; which < 2; ++which) {
     gs->paused = which == 0;

@@ -35,6 +35,7 @@ bool CheckRoutes(const Layout& l, const std::string& mapFile, std::vector<Layout
     ends.push_back(End{'V', "Vexil V", 0.01});
     ends.push_back(End{l.dialogAt, "the dialog that wakes Vexil", 0.005});
   }
+  if (!CellsOf(l, 'R').empty()) ends.push_back(End{'R', "the spawn point R", 0.01});
   bool all = true;
   for (const End& e : ends) {
     const CellSpot s = cell(e.marker);

@@ -8,6 +8,7 @@
 #include "app/assets.h"
 #include "app/display.h"
 #include "app/game_args.h"
+#include "app/hunt.h"
 #include "app/hunt_record.h"
 #include "app/player_maps.h"
 #include "app/run_game.h"
@@ -80,7 +81,17 @@ int main(int argc, char** argv) {
     }
     SetHuntMap(args.mapFile, false);
   }
-  if (!args.recordFile.empty()) SetRecordFile(args.recordFile);
+  if (!args.recordFile.empty()) {
+    // Found out now, not when the hunt is over and its recording would be lost.
+    const std::string problem = RecordFileProblem(args.recordFile);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "ghoulmarch: cannot record to %s: %s\n", args.recordFile.c_str(),
+                   problem.c_str());
+      return 1;
+    }
+    SetRecordFile(args.recordFile);
+  }
+  if (args.debug) EnableDebugVector();
   SetFrameCapOverride(args.maxFps);
   CatchQuitSignals();
 
