@@ -25,7 +25,7 @@ printf 'config_vars {\r\n\tres_bits = 32\r\n\tres_x = 1024\r\n\tres_y = 768\r\n\
 # The recorded hunt: walk right from the start, fire every 80 steps, jump twice (128 steps a
 # second; actions 1 walk right, 2 jump, 3 fire).
 {
-  printf 'ghoulmarch demo 2\nseed 7\ndifficulty 1\nmap data/maps/untitled.eff\nclock 0\n'
+  printf 'ghoulmarch demo 3\nseed 7\ndifficulty 1\nmap data/maps/untitled.eff\n'
   printf 'steps %d\n' $((128 * 20))
   { echo "64 1 1"
     for s in $(seq 200 80 2400); do echo "$s 3 1"; echo "$((s + 6)) 3 0"; done

@@ -169,26 +169,32 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-// scripts/deb.sh run into kDebBuild (with this build's compiler launcher, ccache say); the .deb's
-// path, or "" with what went wrong in `said`.
-std::string MakeDeb(std::string& said) {
+// A word for the shell, quoted so that nothing in it is taken apart.
+std::string Quote(const std::string& word) {
+  std::string q = "'";
+  for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// scripts/deb.sh run into kDebBuild (with this build's compiler launcher, ccache say), then
+// `then`, a shell command that may name the package as "$deb", both under one lock: another
+// test may make the package again at any moment, so whatever reads the package or its build
+// does it before letting go. False with what went wrong in `said`.
+bool WithDeb(const std::string& then, std::string& said) {
   const std::string launcher = GM_COMPILER_LAUNCHER;
   std::string env;
   if (!launcher.empty()) {
-    env = "CMAKE_CXX_COMPILER_LAUNCHER='" + launcher + "' CMAKE_C_COMPILER_LAUNCHER='" +
-          launcher + "' ";
-  }
-  if (Shell(env + "flock '" + kDebBuild + ".lock' '" + GM_SOURCE_DIR + "/scripts/deb.sh' '" +
-                kDebBuild + "'",
-            &said) != 0) {
-    return "";
+    env = "CMAKE_CXX_COMPILER_LAUNCHER=" + Quote(launcher) + " CMAKE_C_COMPILER_LAUNCHER=" +
+          Quote(launcher) + " ";
   }
   // The script's last line is the package's path.
-  std::string text = said;
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  const std::string deb = text.substr(text.rfind('\n') + 1);
-  if (!IsFile(deb)) return "";
-  return deb;
+  const std::string script =
+      "out=$(\"$0\" \"$1\") || { printf '%s\\n' \"$out\"; exit 1; }; printf '%s\\n' \"$out\"; "
+      "deb=$(printf '%s\\n' \"$out\" | tail -n 1); [ -f \"$deb\" ] || exit 1; eval \"$2\"";
+  return Shell(env + "flock " + Quote(kDebBuild + ".lock") + " sh -c " + Quote(script) + " " +
+                   Quote(std::string(GM_SOURCE_DIR) + "/scripts/deb.sh") + " " + Quote(kDebBuild) +
+                   " " + Quote(then),
+               &said) == 0;
 }
 
 TEST(InstallTest, PutsEveryFileInPlaceAndTheyValidate) {
@@ -225,10 +231,10 @@ TEST(InstallTest, TheMetadataNamesTheShippedScreenshots) {
 TEST(PackageTest, TheDebHoldsTheSameFilesInDebiansLayoutAndLintianPassesIt) {
   if (kSanitized) GTEST_SKIP() << "the plain build makes and checks the package";
   std::string said;
-  const std::string deb = MakeDeb(said);
-  ASSERT_NE(deb, "") << said;
   const std::string out = TempFolder("gm_deb");
   ASSERT_FALSE(out.empty());
+  const std::string deb = out + "/ghoulmarch.deb";  // a copy of its own to read at leisure
+  ASSERT_TRUE(WithDeb("cp \"$deb\" " + Quote(deb), said)) << said;
   ASSERT_EQ(Shell("dpkg-deb -x '" + deb + "' '" + out + "/root'", &said), 0) << said;
   CheckTree(out + "/root/usr", kDebianLayout, out + "/root");
 
@@ -244,15 +250,16 @@ TEST(PackageTest, TheDebHoldsTheSameFilesInDebiansLayoutAndLintianPassesIt) {
   }
   EXPECT_NE(info.find("Package: ghoulmarch"), std::string::npos) << info;
   EXPECT_NE(info.find("Section: games"), std::string::npos) << info;
-  Remove(out);
 
   if (Shell("command -v lintian") != 0) {
+    Remove(out);
     GTEST_SKIP() << "lintian is not installed (scripts/setup.sh installs it)";
   }
   std::string lint;
   Shell("lintian --pedantic '" + deb + "' 2>/dev/null", &lint);
   EXPECT_EQ(("\n" + lint).find("\nE: "), std::string::npos) << lint;
   EXPECT_EQ(("\n" + lint).find("\nW: "), std::string::npos) << lint;
+  Remove(out);
 }
 
 TEST(PackageTest, ABuildInAnotherLayoutIsNotPackaged) {
@@ -402,10 +409,12 @@ TEST(InstallTest, TheInstalledGameStartsFromAnotherFolderWithAnEmptyHome) {
 TEST(PackageTest, TheGameInDebiansLayoutStartsFromAnotherFolderWithAnEmptyHome) {
   if (kSanitized) GTEST_SKIP() << "the plain build makes and checks the package";
   std::string said;
-  ASSERT_NE(MakeDeb(said), "") << said;
   const std::string prefix = TempFolder("gm_installed_deb");
   ASSERT_FALSE(prefix.empty());
-  ASSERT_EQ(InstallInto(prefix, said, kDebBuild), 0) << said;
+  ASSERT_TRUE(WithDeb(Quote(GM_CMAKE) + " --install " + Quote(kDebBuild) + " --prefix " +
+                          Quote(prefix),
+                      said))
+      << said;
   const std::string shipped = ReadAll(prefix + "/share/games/ghoulmarch/data/config.default.eff");
   ASSERT_FALSE(shipped.empty());
   ExpectStartsWithAnEmptyHome(

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr double kRest = 2.8;  // seconds of the test song's rest after its phrase
+
 class EngineSound : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -21,8 +23,9 @@ class EngineSound : public ::testing::Test {
     tone = dir.File("tone.wav");
     song = dir.File("song.ogg");
     ASSERT_TRUE(WriteToneWav(tone, 0.2, 0.0, 0.5));
-    // A short phrase and then a long rest, so a restart is heard as sound where rest would be.
-    ASSERT_TRUE(MakeToneOgg(song, 0.2, 0.6, 0.5));
+    // A short phrase and then a long rest, so a restart is heard as sound where rest would be;
+    // long enough that a busy machine cannot let the song come round before it is played again.
+    ASSERT_TRUE(MakeToneOgg(song, 0.2, kRest, 0.5));
     ASSERT_NE(FSOUND_Init(44100, 32, 0), 0);
   }
   void TearDown() override {
@@ -91,7 +94,7 @@ TEST_F(EngineSound, PlayMusicTwiceRestartsFromTheBeginning) {
   EXPECT_NEAR(out.Measure(begin + kMargin + Frames(0.25), begin + Frames(0.45)), 0.0, kSilent);
 
   const size_t start = out.Mark();
-  ASSERT_LT(start - begin, Frames(0.8) - Frames(0.2)) << "too late to tell a restart from a loop";
+  ASSERT_LT(start - begin, Frames(kRest)) << "too late to tell a restart from a loop";
   PlayMusic(song);
   EXPECT_NE(musicStream, first);
   EXPECT_EQ(FSOUND_Stream_Stop(first), 0) << "the first stream is closed";
