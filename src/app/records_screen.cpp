@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Records screen: each difficulty's best, its tally, and a replay of it.
+#include "app/records_screen.h"
+
+#include <cstdio>
+
+#include "app/hunt_keeping.h"
+#include "app/hunt_record.h"
+#include "app/menu_state.h"
+#include "app/title.h"
+#include "app/world_sounds.h"
+#include "engine/actions.h"
+#include "engine/display.h"
+#include "hunt/replay.h"
+#include "platform/font.h"
+#include "view/view_state.h"
+
+namespace {
+
+const Color4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const Color4 kGrey{0.7f, 0.7f, 0.7f, 1.0f};
+
+// Why a difficulty's recording could not be played, once tried; "" while it can.
+std::string gUnplayable[RECORDS_ROWS - 1];
+
+const HuntTally* Best(int row) {
+  const SavedHunts& s = TheSavedHunts();
+  if (row < 0 || row >= RECORDS_RETURN_ROW || !s.records.kept[row]) return nullptr;
+  return &s.records.best[row];
+}
+
+void BackToTitle() {
+  MenuState.screen = SCREEN_TITLE;
+  PlayMenuSample(TheWorldSounds().zombieSnarl2);
+}
+
+void Watch(int row) {
+  static Demo demo;
+  const std::string path = SavedPath(TheSavedHunts(), BestRecordingFile(row));
+  const std::string problem = DemoProblem(path, demo);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    gUnplayable[row] = "its recording cannot be watched";
+    PlayMenuSample(TheWorldSounds().bounce);
+    return;
+  }
+  gUnplayable[row].clear();
+  PlayMenuSample(TheWorldSounds().zombieSnarl);
+  ChooseFromTitle(nullptr, &demo);
+  MenuState.screen = SCREEN_LOADING;
+  MenuState.loadingFrames = 0;
+}
+
+}  // namespace
+
+std::string RecordValueText(int row) {
+  if (row < 0 || row >= RECORDS_RETURN_ROW) return "";
+  const HuntTally* best = Best(row);
+  return best ? TallyTime(best->steps) : "none yet";
+}
+
+std::string RecordDetailText(int row) {
+  const HuntTally* best = Best(row);
+  if (!best) return "";
+  if (!gUnplayable[row].empty()) return gUnplayable[row];
+  std::string text = TallyCounts(*best);
+  if (best->continued) text += "; continued from a checkpoint";
+  return text + "; confirm to watch it";
+}
+
+void RecordsInput() {
+  const int row = MenuState.selection[SCREEN_RECORDS];
+  if (ActionDown(ACTION_BACK)) {
+    BackToTitle();
+    return;
+  }
+  if (!ActionDown(ACTION_CONFIRM)) return;
+  if (row == RECORDS_RETURN_ROW) {
+    BackToTitle();
+  } else if (Best(row)) {
+    Watch(row);
+  }
+}
+
+void DrawRecordsScreen() {
+  if (MenuState.screen != SCREEN_RECORDS) return;
+  const float W = static_cast<float>(DisplaySettings.width);
+  const float H = static_cast<float>(DisplaySettings.height);
+  const BitmapFont& font = TheView().titleFont;
+  const float s = W * 0.547f / 640.0f;
+  const int selected = MenuState.selection[SCREEN_RECORDS];
+  for (int i = 0; i < RECORDS_ROWS; ++i) {
+    const std::string label = i < RECORDS_RETURN_ROW ? DifficultyLabel(i) : "Return to Title Menu";
+    const float h = static_cast<float>(TextHeight(font, label));
+    float y = H / 2 - h * s / 2 + i * 33.3f * s;
+    if (i < RECORDS_RETURN_ROW) {
+      PrintText(font, W / 2 - 187.5f * s, y, s, label, kWhite);
+      const std::string value = RecordValueText(i);
+      PrintText(font, W / 2 + 187.5f * s - TextWidth(font, value) * s, y, s, value, kWhite);
+    } else {
+      // The way back stands apart from the records, below the highlighted one's tally.
+      y = H / 2 - h * s / 2 + (i + 1) * 36.44f * s;
+      PrintText(font, W / 2 - TextWidth(font, label) * s / 2, y, s, label, kWhite);
+    }
+    if (i == selected) {
+      const float m = 26.68f * s;
+      DrawMenuTile(W / 2 - 200.0f * s - m, y + 8.1f * s, m, 0.125f, 1.0f);
+      DrawMenuTile(W / 2 + 200.0f * s, y + 8.1f * s, m, 0.125f, 1.0f);
+    }
+  }
+  const std::string detail = RecordDetailText(selected);
+  if (detail.empty()) return;
+  const float ds = s * 0.55f;
+  const float y = H / 2 + RECORDS_RETURN_ROW * 33.3f * s + 6.0f * s;
+  PrintText(font, W / 2 - TextWidth(font, detail) * ds / 2, y, ds, detail, kGrey);
+}
