@@ -889,3 +889,102 @@ TEST(EndToEndTest, ARecordingThatCannotBeWrittenIsRefusedAtStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game folder whose crypt has its door where the hunter starts: jump, and he is in the
+// catacombs.
+bool MakeDoorFolder(Session& s) {
+  char tmpl[] = "/tmp/gm_e2e_XXXXXX";
+  if (!mkdtemp(tmpl)) return false;
+  s.dir = tmpl;
+  std::ofstream(s.dir + "/config.eff", std::ios::binary) << kConfig;
+  const std::string data = std::string(GM_SOURCE_DIR) + "/data";
+  if (std::system(("mkdir -p '" + s.dir + "/data/maps' && for d in '" + data + "'/*; do " +
+                   "[ \"$(basename \"$d\")\" = maps ] || ln -s \"$d\" '" + s.dir + "/data/'; done && " +
+                   "ln -s '" + data + "'/maps/* '" + s.dir + "/data/maps/' && rm '" + s.dir +
+                   "/data/maps/untitled.eff'")
+                      .c_str()) != 0)
+    return false;
+  std::string crypt = ReadAll(data + "/maps/untitled.eff");
+  const size_t door = crypt.find("position", crypt.find("mapJump {"));
+  if (door == std::string::npos) return false;
+  crypt.replace(door, crypt.find('\n', door) - door, "position = \"0.55,0.405\"");
+  std::ofstream(s.dir + "/data/maps/untitled.eff") << crypt;
+  return true;
+}
+
+// White pixels where a sixth title item stands at 800x600: "Run Home to Mommy" below
+// "Records" when "Continue" leads the list.
+int SixthItem(const Image& title) { return White(title, 150, 488, 650, 530); }
+
+TEST(EndToEndTest, AfterAMapJumpAndAClosedWindowContinueStartsOnTheSecondMap) {
+  Session s;
+  ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
+  ASSERT_TRUE(MakeDoorFolder(s));
+  s.StartGame();
+  Window w = 0;
+  const Image title = TitleUp(s, w);
+  ASSERT_NE(w, 0u) << s.Stderr();
+  ASSERT_TRUE(title.ok());
+  EXPECT_EQ(SixthItem(title), 0) << "no checkpoint yet: five items";
+  ASSERT_TRUE(BeginHunting(s, title)) << s.Stderr();
+
+  // Jump at the door until the checkpoint names the catacombs (a press a busy game missed is
+  // made again).
+  const std::string checkpoint = s.dir + "/checkpoint.sav";
+  auto arrived = [&] {
+    return ReadAll(checkpoint).find("map data/maps/catacombs.eff\n") != std::string::npos;
+  };
+  for (int attempt = 0; attempt < 5 && !arrived(); ++attempt) {
+    std::system("xdotool keydown Up sleep 0.2 keyup Up");
+    for (const auto until = Clock::now() + std::chrono::seconds(10); !arrived() && Clock::now() < until;)
+      Sleep(0.05);
+  }
+  ASSERT_TRUE(arrived()) << ReadAll(checkpoint) << s.Stderr();
+  AskToClose(s.dpy, w);
+  ASSERT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
+  EXPECT_TRUE(arrived()) << "closing the window keeps the checkpoint";
+
+  // The next start shows "Continue" first; choosing it starts the hunt in the catacombs.
+  s.StartGame({"--record", "continued.demo"}, "game.txt");
+  const Image again = TitleUp(s, w);
+  ASSERT_NE(w, 0u) << s.Stderr();
+  ASSERT_TRUE(again.ok());
+  EXPECT_GT(SixthItem(again), 50) << "six items with Continue";
+  ASSERT_TRUE(BeginHunting(s, again)) << s.Stderr();
+  AskToClose(s.dpy, w);
+  ASSERT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
+  const std::string printed = ReadAll(s.dir + "/game.txt");
+  EXPECT_NE(printed.find(" map=catacombs.eff "), std::string::npos) << printed;
+  const std::string demo = ReadAll(s.dir + "/continued.demo");
+  EXPECT_EQ(demo.rfind("ghoulmarch demo 4\n", 0), 0u) << demo;
+  EXPECT_NE(demo.find("\nmap data/maps/catacombs.eff\n"), std::string::npos);
+  EXPECT_EQ(HeadlessLine(s, "continued.demo"), printed) << "the continued hunt replays";
+  EXPECT_EQ(s.Stderr(), "");
+  if (HasFailure()) s.keepDir = true;
+}
+
+TEST(EndToEndTest, DamagedCheckpointAndRecordsFilesEachGiveOneLineAndTheGameStarts) {
+  Session s;
+  ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
+  ASSERT_TRUE(s.MakeFolder());
+  std::ofstream(s.dir + "/checkpoint.sav", std::ios::binary) << "ghoulmarch checkpoint 1\nseed 4";
+  std::ofstream(s.dir + "/records.sav", std::ios::binary) << "\x89PNG\r\n\x1a\n";
+  s.StartGame();
+  Window w = 0;
+  const Image title = TitleUp(s, w);
+  ASSERT_NE(w, 0u) << s.Stderr();
+  ASSERT_TRUE(title.ok());
+  EXPECT_EQ(SixthItem(title), 0) << "nothing to continue";
+  AskToClose(s.dpy, w);
+  EXPECT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
+  EXPECT_EQ(s.Stderr(),
+            "ghoulmarch: the checkpoint \"checkpoint.sav\" is truncated; it is ignored and kept "
+            "as \"checkpoint.sav.damaged\"\n"
+            "ghoulmarch: the records file \"records.sav\" is not a records file; it is ignored "
+            "and kept as \"records.sav.damaged\"\n");
+  EXPECT_EQ(ReadAll(s.dir + "/checkpoint.sav.damaged"), "ghoulmarch checkpoint 1\nseed 4");
+}
+
+}  // namespace
