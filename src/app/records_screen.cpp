@@ -62,10 +62,9 @@ std::string RecordValueText(int row) {
 std::string RecordDetailText(int row) {
   const HuntTally* best = Best(row);
   if (!best) return "";
-  if (!gUnplayable[row].empty()) return gUnplayable[row];
-  std::string text = TallyCounts(*best);
-  if (best->continued) text += "; continued from a checkpoint";
-  return text + "; confirm to watch it";
+  if (!gUnplayable[row].empty()) return TallyCounts(*best) + "\n" + gUnplayable[row];
+  return TallyCounts(*best) + "\n" +
+         (best->continued ? "continued from a checkpoint; confirm to watch it" : "confirm to watch it");
 }
 
 void RecordsInput() {
@@ -99,7 +98,7 @@ void DrawRecordsScreen() {
       PrintText(font, W / 2 + 187.5f * s - TextWidth(font, value) * s, y, s, value, kWhite);
     } else {
       // The way back stands apart from the records, below the highlighted one's tally.
-      y = H / 2 - h * s / 2 + (i + 1) * 36.44f * s;
+      y = H / 2 - h * s / 2 + (i + 1.6f) * 36.44f * s;
       PrintText(font, W / 2 - TextWidth(font, label) * s / 2, y, s, label, kWhite);
     }
     if (i == selected) {
@@ -109,8 +108,14 @@ void DrawRecordsScreen() {
     }
   }
   const std::string detail = RecordDetailText(selected);
-  if (detail.empty()) return;
-  const float ds = s * 0.55f;
-  const float y = H / 2 + RECORDS_RETURN_ROW * 33.3f * s + 6.0f * s;
-  PrintText(font, W / 2 - TextWidth(font, detail) * ds / 2, y, ds, detail, kGrey);
+  const float ds = s * 0.7f;
+  float y = H / 2 + RECORDS_RETURN_ROW * 33.3f * s - 4.0f * s;
+  for (std::size_t at = 0; at < detail.size();) {
+    std::size_t end = detail.find('\n', at);
+    if (end == std::string::npos) end = detail.size();
+    const std::string line = detail.substr(at, end - at);
+    PrintText(font, W / 2 - TextWidth(font, line) * ds / 2, y, ds, line, kGrey);
+    y += 24.0f * ds;
+    at = end + 1;
+  }
 }

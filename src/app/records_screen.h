@@ -5,11 +5,11 @@
 //   RECORDS_ROWS            its rows: easy, medium, hard, then "Return to Title Menu".
 //   RecordValueText(row)    what a difficulty row shows beside its name: the best time
 //                           ("4:12.35", hunt/records.h's TallyTime) or "none yet".
-//   RecordDetailText(row)   the line under the list for the highlighted row: the best's tally
-//                           ("87 kills, 1 death, 140 shots, 96 hits, 12 grenades"), "continued
-//                           from a checkpoint" where it was, and how to watch it; why its
-//                           recording cannot be watched, once that was found; "" for the way back
-//                           or a difficulty without a best.
+//   RecordDetailText(row)   the lines under the list for the highlighted row ("\n" between
+//                           them): the best's tally ("87 kills, 1 death, 140 shots, 96 hits, 12
+//                           grenades"), then "continued from a checkpoint" where it was and how
+//                           to watch it, or why its recording cannot be watched once that was
+//                           found; "" for the way back or a difficulty without a best.
 //   RecordsInput()          the key handler: back, or confirm on the way back, returns to the
 //                           title; confirm on a difficulty with a best replays its recording in
 //                           the window (as --play does; back ends it), then the title comes back.

@@ -295,7 +295,7 @@ TEST_F(MenuTest, RecordsShowEachBestAndConfirmReplaysItsRecording) {
   EXPECT_EQ(RecordValueText(1), "1:15.50");
   EXPECT_EQ(RecordDetailText(0), "");
   EXPECT_EQ(RecordDetailText(1),
-            "1 kill, 0 deaths, 0 shots, 0 hits, 0 grenades; continued from a checkpoint; confirm "
+            "1 kill, 0 deaths, 0 shots, 0 hits, 0 grenades\ncontinued from a checkpoint; confirm "
             "to watch it");
 
   auto confirmOnMedium = [this] {
@@ -312,7 +312,8 @@ TEST_F(MenuTest, RecordsShowEachBestAndConfirmReplaysItsRecording) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "ghoulmarch: demo best-med.demo is missing\n");
   EXPECT_EQ(MenuState.screen, SCREEN_RECORDS);
   EXPECT_EQ(gHunts, 0);
-  EXPECT_EQ(RecordDetailText(1), "its recording cannot be watched");
+  EXPECT_EQ(RecordDetailText(1),
+            "1 kill, 0 deaths, 0 shots, 0 hits, 0 grenades\nits recording cannot be watched");
 
   // With its recording (and its map) there, the best is watched, and the title comes back.
   Demo demo;
