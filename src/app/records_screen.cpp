@@ -7,6 +7,7 @@
 #include "app/hunt_keeping.h"
 #include "app/hunt_record.h"
 #include "app/menu_state.h"
+#include "app/options.h"
 #include "app/title.h"
 #include "app/world_sounds.h"
 #include "engine/actions.h"
@@ -86,26 +87,20 @@ void DrawRecordsScreen() {
   const float W = static_cast<float>(DisplaySettings.width);
   const float H = static_cast<float>(DisplaySettings.height);
   const BitmapFont& font = TheView().titleFont;
-  const float s = W * 0.547f / 640.0f;
+  const float s = OptionsRowScale();
   const int selected = MenuState.selection[SCREEN_RECORDS];
   for (int i = 0; i < RECORDS_ROWS; ++i) {
     const std::string label = i < RECORDS_RETURN_ROW ? DifficultyLabel(i) : "Return to Title Menu";
     const float h = static_cast<float>(TextHeight(font, label));
     float y = H / 2 - h * s / 2 + i * 33.3f * s;
     if (i < RECORDS_RETURN_ROW) {
-      PrintText(font, W / 2 - 187.5f * s, y, s, label, kWhite);
-      const std::string value = RecordValueText(i);
-      PrintText(font, W / 2 + 187.5f * s - TextWidth(font, value) * s, y, s, value, kWhite);
+      DrawLabelledRow(label, RecordValueText(i), y);
     } else {
       // The way back stands apart from the records, below the highlighted one's tally.
       y = H / 2 - h * s / 2 + (i + 1.6f) * 36.44f * s;
       PrintText(font, W / 2 - TextWidth(font, label) * s / 2, y, s, label, kWhite);
     }
-    if (i == selected) {
-      const float m = 26.68f * s;
-      DrawMenuTile(W / 2 - 200.0f * s - m, y + 8.1f * s, m, 0.125f, 1.0f);
-      DrawMenuTile(W / 2 + 200.0f * s, y + 8.1f * s, m, 0.125f, 1.0f);
-    }
+    if (i == selected) DrawRowMarkers(y);
   }
   const std::string detail = RecordDetailText(selected);
   const float ds = s * 0.7f;

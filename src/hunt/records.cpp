@@ -6,14 +6,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "data/text_number.h"
 #include "hunt/hunt.h"
 #include "hunt/text_lines.h"
 #include "world/game_state.h"
 
 namespace {
 
-const char kHead[] = "ghoulmarch records ";
+const char kHead[] = "ghoulmarch records";
 constexpr std::uint64_t kMaxSteps = 1ull << 40;  // as a recording allows
 
 bool ValidDifficulty(int d) { return d >= 0 && d < DIFFICULTY_COUNT; }
@@ -136,7 +135,7 @@ void KeepBest(HuntRecords& r, const HuntTally& t) {
 }
 
 std::string RecordsText(const HuntRecords& r) {
-  std::string text = kHead + std::to_string(RECORDS_VERSION) + "\n";
+  std::string text = std::string(kHead) + " " + std::to_string(RECORDS_VERSION) + "\n";
   for (int d = 0; d < DIFFICULTY_COUNT; ++d) {
     if (!r.kept[d]) continue;
     const HuntTally& t = r.best[d];
@@ -151,22 +150,7 @@ std::string RecordsText(const HuntRecords& r) {
 
 bool ParseRecords(const std::string& text, HuntRecords& r, std::string& why) {
   const std::vector<std::string> lines = TextLines(text);
-  const std::size_t head = sizeof kHead - 1;
-  std::uint64_t version = 0;
-  if (lines.empty() || lines[0].compare(0, head, kHead) != 0 ||
-      !WholeNumberFrom(lines[0].substr(head), 1000000, version)) {
-    why = "is not a records file";
-    return false;
-  }
-  if (version != static_cast<std::uint64_t>(RECORDS_VERSION)) {
-    why = "is version " + std::to_string(version) + "; this game reads version " +
-          std::to_string(RECORDS_VERSION);
-    return false;
-  }
-  if (lines.size() < 2 || lines.back() != "end") {
-    why = "is truncated";
-    return false;
-  }
+  if (!WholeFile(lines, kHead, RECORDS_VERSION, "a records file", why)) return false;
   HuntRecords read;
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
     HuntTally t;

@@ -21,6 +21,27 @@ std::vector<std::string> TextLines(const std::string& text) {
   return lines;
 }
 
+bool WholeFile(const std::vector<std::string>& lines, const char* head, int version,
+               const char* kind, std::string& why) {
+  const std::string prefix = std::string(head) + " ";
+  std::uint64_t read = 0;
+  if (lines.empty() || lines[0].compare(0, prefix.size(), prefix) != 0 ||
+      !WholeNumberFrom(std::string_view(lines[0]).substr(prefix.size()), 1000000, read)) {
+    why = std::string("is not ") + kind;
+    return false;
+  }
+  if (read != static_cast<std::uint64_t>(version)) {
+    why = "is version " + std::to_string(read) + "; this game reads version " +
+          std::to_string(version);
+    return false;
+  }
+  if (lines.size() < 2 || lines.back() != "end") {
+    why = "is truncated";
+    return false;
+  }
+  return true;
+}
+
 bool LineField(const std::string& line, const char* name, std::string& value) {
   const std::string prefix = std::string(name) + " ";
   if (line.compare(0, prefix.size(), prefix) != 0) return false;

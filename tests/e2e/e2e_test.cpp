@@ -662,19 +662,24 @@ TEST(EndToEndTest, JumpReboundOnTheControlsScreenJumpsAfterARestartAndTheOldKeyN
 
 namespace {
 
-// A folder whose first map has no floor under the hunter: he falls to his death three times and
-// the hunt ends in "Game Over" within seconds.
-bool MakeDeadlyFolder(Session& s) {
+// A game folder of the session's own: "config.eff", the game's data linked in, and of its maps
+// only the files `maps` names (a shell pattern under data/maps), so a test can add its own.
+bool MakeFolderWithMaps(Session& s, const std::string& maps) {
   char tmpl[] = "/tmp/gm_e2e_XXXXXX";
   if (!mkdtemp(tmpl)) return false;
   s.dir = tmpl;
   std::ofstream(s.dir + "/config.eff", std::ios::binary) << kConfig;
   const std::string data = std::string(GM_SOURCE_DIR) + "/data";
-  if (std::system(("mkdir -p '" + s.dir + "/data/maps' && for d in '" + data + "'/*; do " +
-                   "[ \"$(basename \"$d\")\" = maps ] || ln -s \"$d\" '" + s.dir + "/data/'; done && " +
-                   "ln -s '" + data + "/maps/tiles.png' '" + s.dir + "/data/maps/'")
-                      .c_str()) != 0)
-    return false;
+  return std::system(("mkdir -p '" + s.dir + "/data/maps' && for d in '" + data + "'/*; do " +
+                      "[ \"$(basename \"$d\")\" = maps ] || ln -s \"$d\" '" + s.dir + "/data/'; done && " +
+                      "ln -s '" + data + "'/maps/" + maps + " '" + s.dir + "/data/maps/'")
+                         .c_str()) == 0;
+}
+
+// A folder whose first map has no floor under the hunter: he falls to his death three times and
+// the hunt ends in "Game Over" within seconds.
+bool MakeDeadlyFolder(Session& s) {
+  if (!MakeFolderWithMaps(s, "tiles.png")) return false;
   std::ofstream(s.dir + "/data/maps/far.obj") << "v 50 0 0\nv 51 0 0\nv 51 0 1\nf 1 2 3\n";
   std::ofstream(s.dir + "/data/maps/untitled.eff")
       << "lineMap = \"data/maps/far.obj\"\nbackground = \"data/maps/far.obj\"\n"
@@ -895,18 +900,10 @@ namespace {
 // A game folder whose crypt has its door where the hunter starts: jump, and he is in the
 // catacombs.
 bool MakeDoorFolder(Session& s) {
-  char tmpl[] = "/tmp/gm_e2e_XXXXXX";
-  if (!mkdtemp(tmpl)) return false;
-  s.dir = tmpl;
-  std::ofstream(s.dir + "/config.eff", std::ios::binary) << kConfig;
-  const std::string data = std::string(GM_SOURCE_DIR) + "/data";
-  if (std::system(("mkdir -p '" + s.dir + "/data/maps' && for d in '" + data + "'/*; do " +
-                   "[ \"$(basename \"$d\")\" = maps ] || ln -s \"$d\" '" + s.dir + "/data/'; done && " +
-                   "ln -s '" + data + "'/maps/* '" + s.dir + "/data/maps/' && rm '" + s.dir +
-                   "/data/maps/untitled.eff'")
-                      .c_str()) != 0)
+  // The shipped crypt's link goes, or writing the new one would write through it.
+  if (!MakeFolderWithMaps(s, "*") || unlink((s.dir + "/data/maps/untitled.eff").c_str()) != 0)
     return false;
-  std::string crypt = ReadAll(data + "/maps/untitled.eff");
+  std::string crypt = ReadAll(std::string(GM_SOURCE_DIR) + "/data/maps/untitled.eff");
   const size_t door = crypt.find("position", crypt.find("mapJump {"));
   if (door == std::string::npos) return false;
   crypt.replace(door, crypt.find('\n', door) - door, "position = \"0.55,0.405\"");
