@@ -23,6 +23,7 @@
 #include "data/file_write.h"
 #include "engine/actions.h"
 #include "engine/mesh.h"
+#include "hunt/checkpoint.h"
 #include "hunt/hunt.h"
 #include "hunt/records.h"
 #include "hunt/saved_hunts.h"
@@ -214,6 +215,8 @@ TEST_F(ContinueTest, GoingOnFromTheCheckpointIsTheSameWorldStepForStepAndReplays
   ASSERT_TRUE(BeginHunt(second, read.checkpoint, &secondRecording, nullptr));
   GameState& b = *second.world;
   ASSERT_EQ(Print(b), Print(a)) << "the world on arrival";
+  EXPECT_EQ(CheckpointText(second.arrival), CheckpointText(first.arrival))
+      << "going on, the hunt keeps the checkpoint it went on from";
 
   // The hunt that took the door plays on, and is left; the continued one gets the same keys.
   for (std::uint64_t t = 1; t <= 2400; ++t) {
