@@ -49,17 +49,26 @@ void Ignore(SavedFile& f, const char* what, const std::string& path, const std::
   f.offLimits = true;
 }
 
-// Writes the text unless the file holds it already or is off limits; each trouble said once.
+// Whether the game may write the file: not off limits, and not protected by the player (which
+// is said once, and puts it off limits).
+bool MayWrite(SavedFile& f, const char* what, const std::string& path) {
+  if (f.offLimits) return false;
+  const WriteGuard guard = WriteGuardOf(path);
+  if (guard == WRITE_ALLOWED) return true;
+  // What this run keeps in memory instead, by the file it would have gone to.
+  const std::string kind = what;
+  const char* kept = kind == "checkpoint" ? "checkpoint is" : "records are";
+  std::fprintf(stderr, "ghoulmarch: %s%s \"%s\" is read-only; this run's %s kept but not saved\n",
+               guard == FILE_READ_ONLY ? "the " : "the folder of the ", what, path.c_str(), kept);
+  f.offLimits = true;
+  return false;
+}
+
+// Writes the text unless the file holds it already or may not be written; each trouble said once.
 bool WriteSaved(SavedFile& f, const char* what, const std::string& path, const std::string& text) {
   if (f.offLimits) return false;
   if (text == f.text) return true;
-  const WriteGuard guard = WriteGuardOf(path);
-  if (guard != WRITE_ALLOWED) {
-    std::fprintf(stderr, "ghoulmarch: %s%s \"%s\" is read-only; this run's %s is kept but not saved\n",
-                 guard == FILE_READ_ONLY ? "the " : "the folder of the ", what, path.c_str(), what);
-    f.offLimits = true;
-    return false;
-  }
+  if (!MayWrite(f, what, path)) return false;
   errno = 0;
   if (!WriteFileReplacing(path, text)) {
     const int err = errno;
@@ -88,6 +97,8 @@ void LoadSavedHunts(SavedHunts& s, const std::string& folder) {
   s = SavedHunts();
   s.folder = folder;
   std::string text, why;
+  for (int d = 0; d < DIFFICULTY_COUNT; ++d) RemoveStaleTemporaries(SavedPath(s, BestRecordingFile(d)));
+  for (const char* name : {CHECKPOINT_FILE, RECORDS_FILE}) RemoveStaleTemporaries(SavedPath(s, name));
 
   const std::string checkpoint = SavedPath(s, CHECKPOINT_FILE);
   if (ReadSaved(checkpoint, text, why) && ParseCheckpoint(text, s.checkpoint, why)) {
@@ -130,9 +141,12 @@ bool SaveVictory(SavedHunts& s, const HuntTally& tally, const Demo& recording) {
   if (!IsNewBest(s.records, tally)) return false;
   KeepBest(s.records, tally);
   const int d = tally.difficulty;
-  // The records name a best only once its recording is there to replay.
-  if (WriteSaved(s.bestFiles[d], "best recording", SavedPath(s, BestRecordingFile(d)),
+  // The records name a best only once its recording is there to replay, and a recording is
+  // only replaced when the records will name it.
+  const std::string records = SavedPath(s, RECORDS_FILE);
+  if (MayWrite(s.recordsFile, "records file", records) &&
+      WriteSaved(s.bestFiles[d], "best recording", SavedPath(s, BestRecordingFile(d)),
                  DemoText(recording)))
-    WriteSaved(s.recordsFile, "records file", SavedPath(s, RECORDS_FILE), RecordsText(s.records));
+    WriteSaved(s.recordsFile, "records file", records, RecordsText(s.records));
   return true;
 }

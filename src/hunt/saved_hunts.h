@@ -16,7 +16,8 @@
 //                        a damaged file is moved aside to NAME.damaged, so nothing is lost and
 //                        the next save takes its place; one the player protected (WriteGuardOf,
 //                        data/file_write.h), a folder or an unreadable file stays as it is and
-//                        is never written over.
+//                        is never written over. Temporary files a killed game left beside them
+//                        go.
 //   SaveCheckpoint(s, start)   `start` (a Hunt's `arrival`) is the checkpoint: for this run, and
 //                        in its file whenever its text changed, written through a temporary
 //                        file and a rename. A protected file or folder is left alone and a
@@ -27,7 +28,9 @@
 //   SaveVictory(s, tally, recording)   a won hunt: when it beats its difficulty's best (IsNewBest,
 //                        records.h) it is the best from now on, and its recording (cut at the
 //                        victory) is written to that difficulty's best file and then, once that
-//                        is written, the records. True when it was a new best.
+//                        is written, the records; when the records cannot be written, neither is
+//                        the recording, so the two files always belong together. True when it was
+//                        a new best.
 #pragma once
 
 #include <cstddef>
@@ -39,7 +42,7 @@
 
 constexpr char CHECKPOINT_FILE[] = "checkpoint.sav";
 constexpr char RECORDS_FILE[] = "records.sav";
-constexpr std::size_t SAVED_FILE_MAX = 64 * 1024;  // either file is a few hundred bytes
+constexpr std::size_t SAVED_FILE_MAX = 1 << 20;  // either file is a few kilobytes at most
 
 // What the game knows of one of the files: the text it holds as the game last read or wrote
 // it, whether it is off limits (protected, or not a file the game may replace), and whether

@@ -299,11 +299,28 @@ TEST_F(SavedHuntsTest, FilesAndFoldersThePlayerMadeReadOnlyAreNeverReplacedOrRem
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "ghoulmarch: the folder of the checkpoint \"" + Path(CHECKPOINT_FILE) +
                 "\" is read-only; this run's checkpoint is kept but not saved\n"
-                "ghoulmarch: the folder of the best recording \"" + Path("best-easy.demo") +
-                "\" is read-only; this run's best recording is kept but not saved\n");
+                "ghoulmarch: the folder of the records file \"" + Path(RECORDS_FILE) +
+                "\" is read-only; this run's records are kept but not saved\n");
   chmod(dir_.c_str(), 0755);
   EXPECT_FALSE(Exists(Path(CHECKPOINT_FILE)));
   EXPECT_FALSE(Exists(Path(RECORDS_FILE)));
+  EXPECT_FALSE(Exists(Path("best-easy.demo")));
+
+  // Records the player protected keep their best's recording too: the two always agree.
+  HuntRecords r;
+  KeepBest(r, Won(0, 5000));
+  Write(Path(RECORDS_FILE), RecordsText(r));
+  Write(Path("best-easy.demo"), "the old best");
+  chmod(Path(RECORDS_FILE).c_str(), 0444);
+  EXPECT_EQ(Load(s), "");
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(SaveVictory(s, Won(0, 4000), Demo()));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "ghoulmarch: the records file \"" + Path(RECORDS_FILE) +
+                "\" is read-only; this run's records are kept but not saved\n");
+  EXPECT_EQ(s.records.best[0].steps, 4000u);
+  EXPECT_EQ(Read(Path("best-easy.demo")), "the old best");
+  EXPECT_EQ(Read(Path(RECORDS_FILE)), RecordsText(r));
 }
 
 TEST_F(SavedHuntsTest, AVictoryIsKeptWithItsRecordingOnlyWhenFasterOnItsDifficulty) {
