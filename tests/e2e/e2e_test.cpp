@@ -74,6 +74,10 @@ int White(const Image& a, int x0, int y0, int x1, int y1) {
   return n;
 }
 
+// White pixels where a sixth title item stands at 800x600: "Run Home to Mommy" below
+// "Records" when "Continue" leads the list.
+int SixthItem(const Image& title) { return White(title, 150, 488, 650, 530); }
+
 // What is on screen, told apart from the first title screenshot. The title picture fills the top
 // of every menu screen; the items stand in the middle, rows 285 to 450 at 800x600, and
 // "Loading..." takes the place of the first of them.
@@ -785,9 +789,13 @@ TEST(EndToEndTest, TwoHuntsInOneRunEachReplayToTheirOwnLine) {
   // Its recording is written before its line is printed.
   std::ofstream(s.dir + "/first.demo", std::ios::binary) << ReadAll(s.dir + "/hunt.demo");
 
-  // Hunt 2: walked to the right for a while, then the window is closed.
-  const Image again = Settled(s.dpy, 20.0, [&](const Image& i) { return Differ(i, title) == 0; });
-  ASSERT_EQ(Differ(again, title), 0) << "back on the title";
+  // Hunt 2: walked to the right for a while, then the window is closed. The title it starts
+  // from leads with "Continue" now (a hunt run away from keeps its checkpoint), its cursor still
+  // on "Begin Hunting".
+  auto picture = [&](const Image& i) { return Differ(i, title, 0, 0, kW, 270); };
+  const Image again = Settled(s.dpy, 20.0, [&](const Image& i) { return picture(i) == 0; });
+  ASSERT_EQ(picture(again), 0) << "back on the title";
+  EXPECT_GT(SixthItem(again), 50) << "with Continue";
   ASSERT_TRUE(BeginHunting(s, title)) << s.Stderr();
   std::system("xdotool keydown Right sleep 1 keyup Right");
   AskToClose(s.dpy, w);
@@ -910,10 +918,6 @@ bool MakeDoorFolder(Session& s) {
   std::ofstream(s.dir + "/data/maps/untitled.eff") << crypt;
   return true;
 }
-
-// White pixels where a sixth title item stands at 800x600: "Run Home to Mommy" below
-// "Records" when "Continue" leads the list.
-int SixthItem(const Image& title) { return White(title, 150, 488, 650, 530); }
 
 TEST(EndToEndTest, AfterAMapJumpAndAClosedWindowContinueStartsOnTheSecondMap) {
   Session s;
