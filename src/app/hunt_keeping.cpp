@@ -14,6 +14,7 @@ namespace {
 struct Keeping {
   bool loaded = false;
   SavedHunts saved;
+  const Hunt* hunt = nullptr;  // the hunt being kept, between KeepHuntStart and KeepHuntEnd
   bool ended = false;  // the hunt being played has ended; what it leaves is kept
   bool won = false;
   VictoryTally victory;
@@ -24,8 +25,11 @@ Keeping& TheKeeping() {
   return k;
 }
 
-// A replay plays a hunt again; it changes nothing the player keeps.
-bool Keeps(const Hunt& hunt) { return hunt.world && hunt.input.replay.demo == nullptr; }
+// Only the hunt being kept leaves anything, and a replay plays a hunt again: it changes nothing
+// the player keeps.
+bool Keeps(const Hunt& hunt) {
+  return &hunt == TheKeeping().hunt && hunt.world && hunt.input.replay.demo == nullptr;
+}
 
 // Installed, the folder may not be there yet; it is made before the first file goes in.
 bool FolderReady() {
@@ -63,10 +67,13 @@ void ForgetSavedHunts() { TheKeeping().loaded = false; }
 
 void KeepHuntStart(const Hunt& hunt) {
   Keeping& k = TheKeeping();
+  k.hunt = &hunt;
   k.ended = false;
   k.won = false;
   KeepCheckpoint(hunt);
 }
+
+void KeepHuntEnd() { TheKeeping().hunt = nullptr; }
 
 void KeepMapArrival(const Hunt& hunt) { KeepCheckpoint(hunt); }
 

@@ -8,7 +8,9 @@
 //                         SavedHuntsFolder (engine/game_paths.h) the first time they are asked
 //                         for; a damaged file says so then, in one line.
 //   ForgetSavedHunts()    the next TheSavedHunts() reads the files again.
-//   KeepHuntStart(hunt)   after BeginHunt: the first map is the checkpoint.
+//   KeepHuntStart(hunt)   after BeginHunt: the hunt is the one being kept, until KeepHuntEnd();
+//                         its first map is the checkpoint. Hunts stepped without it (a test's)
+//                         keep nothing.
 //   KeepMapArrival(hunt)  after a map jump was taken (HuntMapJump, hunt/hunt.h) and its map
 //                         loaded: that map is the checkpoint.
 //   KeepHuntStep(hunt)    after each step: once the hunt has ended (game over, or Vexil dead) the
@@ -36,4 +38,5 @@ void ForgetSavedHunts();
 void KeepHuntStart(const Hunt& hunt);
 void KeepMapArrival(const Hunt& hunt);
 void KeepHuntStep(const Hunt& hunt);
+void KeepHuntEnd();
 const VictoryTally* HuntVictory();

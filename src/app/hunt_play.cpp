@@ -52,6 +52,7 @@ void PlayLevel() {
   CompileBackground(*hunt.world);
   MenuState.musicStarted = 0;
   FrameLoop(hunt);
+  KeepHuntEnd();
   HuntEnds(hunt);
   EndLevel(hunt);
 }

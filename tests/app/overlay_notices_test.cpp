@@ -217,6 +217,7 @@ TEST_F(OverlayTest, AWonHuntShowsItsTallyUnderTheVictoryAndKeepsOnlyAFasterBest)
     KeepHuntStep(hunt);
     KeepHuntStep(hunt);  // once only
     const std::string printed = ::testing::internal::GetCapturedStdout();
+    KeepHuntEnd();
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 2) << printed;
     EXPECT_FALSE(TheSavedHunts().haveCheckpoint);
     Quiet(World());
@@ -247,6 +248,7 @@ TEST_F(OverlayTest, AWonHuntShowsItsTallyUnderTheVictoryAndKeepsOnlyAFasterBest)
   Hunt none;
   KeepHuntStart(none);  // the next hunt has won nothing yet
   EXPECT_EQ(HuntVictory(), nullptr);
+  KeepHuntEnd();
 }
 
 TEST_F(OverlayTest, LivesNoticeShowsTheOpacityItsFadeStandsAtAndCountsDownWithoutText) {
