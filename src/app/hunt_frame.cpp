@@ -95,10 +95,12 @@ void FrameLoop(Hunt& hunt) {
   do {
     HuntFrame(hunt);
     PaceFrame();
-  } while (!HuntOver(hunt) && !HuntLeaving() && !gLoop.stopped);
+  } while (!HuntOver(hunt) && !HuntLeaving() && !ReplayStopped());
 }
 
 bool HuntLeaving() { return gLoop.leaving; }
+
+bool ReplayStopped() { return gLoop.stopped; }
 
 int StepsDue(double elapsed, double& owed) {
   owed += std::max(0.0, elapsed);

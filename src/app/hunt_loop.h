@@ -20,6 +20,8 @@
 //                       (HuntMapJump) before it steps on; the loading time is not made up in
 //                       steps.
 //   HuntLeaving()       the window was closed (or the game asked to quit) during the hunt.
+//   ReplayStopped()     a replay was left with a fresh press of the back key (one held as it
+//                       began does not count until let go).
 //   StepsDue(elapsed, owed)  how many steps `elapsed` seconds of real time call for, with
 //                       `owed` carrying the part of a step left over; at most
 //                       MAX_STEPS_PER_FRAME (a quarter second), the rest of a longer stall is
@@ -44,6 +46,7 @@ void FrameLoop(Hunt& hunt);
 void StartHuntFrames();
 void HuntFrame(Hunt& hunt);
 bool HuntLeaving();
+bool ReplayStopped();
 int StepsDue(double elapsed, double& owed);
 void UpdateLoopTimers();
 void EndLevel(Hunt& hunt);

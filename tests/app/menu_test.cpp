@@ -246,9 +246,13 @@ TEST_F(MenuTest, ContinueGoesOnFromTheCheckpointAndTheCursorKeepsItsItem) {
   Idle();
   MenuState.screen = SCREEN_TITLE;
   MenuState.selection[SCREEN_TITLE] = 0;
-  Hold(GLFW_KEY_ENTER);
+  // From the gamepad: A confirms.
+  PadState pad;
+  pad.connected = true;
+  pad.buttons[PAD_A] = 1;
+  UsePadTable(&pad);
   Frame();
-  ReleaseAll();
+  UsePadTable(nullptr);
   for (int i = 0; i < 6 && gHunts == 0; ++i) Frame();
   ASSERT_EQ(gHunts, 1);
   EXPECT_TRUE(gStartAtHunt.continued);
@@ -301,7 +305,11 @@ TEST_F(MenuTest, RecordsShowEachBestAndConfirmReplaysItsRecording) {
   auto confirmOnMedium = [this] {
     Idle();
     MenuState.screen = SCREEN_RECORDS;
-    MenuState.selection[SCREEN_RECORDS] = 1;
+    MenuState.selection[SCREEN_RECORDS] = 0;
+    Hold(GLFW_KEY_DOWN);  // from easy down to medium
+    Frame();
+    ReleaseAll();
+    Idle();
     Hold(GLFW_KEY_ENTER);
     Frame();
     ReleaseAll();
