@@ -74,9 +74,9 @@ int White(const Image& a, int x0, int y0, int x1, int y1) {
   return n;
 }
 
-// White pixels where a sixth title item stands at 800x600: "Run Home to Mommy" below
+// White pixels where a seventh title item stands at 800x600: "Run Home to Mommy" below
 // "Records" when "Continue" leads the list.
-int SixthItem(const Image& title) { return White(title, 150, 488, 650, 530); }
+int SeventhItem(const Image& title) { return White(title, 150, 528, 650, 572); }
 
 // What is on screen, told apart from the first title screenshot. The title picture fills the top
 // of every menu screen; the items stand in the middle, rows 285 to 450 at 800x600, and
@@ -795,7 +795,7 @@ TEST(EndToEndTest, TwoHuntsInOneRunEachReplayToTheirOwnLine) {
   auto picture = [&](const Image& i) { return Differ(i, title, 0, 0, kW, 270); };
   const Image again = Settled(s.dpy, 20.0, [&](const Image& i) { return picture(i) == 0; });
   ASSERT_EQ(picture(again), 0) << "back on the title";
-  EXPECT_GT(SixthItem(again), 50) << "with Continue";
+  EXPECT_GT(SeventhItem(again), 50) << "with Continue";
   ASSERT_TRUE(BeginHunting(s, title)) << s.Stderr();
   std::system("xdotool keydown Right sleep 1 keyup Right");
   AskToClose(s.dpy, w);
@@ -928,7 +928,7 @@ TEST(EndToEndTest, AfterAMapJumpAndAClosedWindowContinueStartsOnTheSecondMap) {
   const Image title = TitleUp(s, w);
   ASSERT_NE(w, 0u) << s.Stderr();
   ASSERT_TRUE(title.ok());
-  EXPECT_EQ(SixthItem(title), 0) << "no checkpoint yet: five items";
+  EXPECT_EQ(SeventhItem(title), 0) << "no checkpoint yet: six items";
   ASSERT_TRUE(BeginHunting(s, title)) << s.Stderr();
 
   // Jump at the door until the checkpoint names the catacombs (a press a busy game missed is
@@ -952,7 +952,7 @@ TEST(EndToEndTest, AfterAMapJumpAndAClosedWindowContinueStartsOnTheSecondMap) {
   const Image again = TitleUp(s, w);
   ASSERT_NE(w, 0u) << s.Stderr();
   ASSERT_TRUE(again.ok());
-  EXPECT_GT(SixthItem(again), 50) << "six items with Continue";
+  EXPECT_GT(SeventhItem(again), 50) << "seven items with Continue";
   ASSERT_TRUE(BeginHunting(s, again)) << s.Stderr();
   AskToClose(s.dpy, w);
   ASSERT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
@@ -977,7 +977,7 @@ TEST(EndToEndTest, DamagedCheckpointAndRecordsFilesEachGiveOneLineAndTheGameStar
   const Image title = TitleUp(s, w);
   ASSERT_NE(w, 0u) << s.Stderr();
   ASSERT_TRUE(title.ok());
-  EXPECT_EQ(SixthItem(title), 0) << "nothing to continue";
+  EXPECT_EQ(SeventhItem(title), 0) << "nothing to continue";
   AskToClose(s.dpy, w);
   EXPECT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
   // Each file in one line of its own, whatever else the game has to say.
