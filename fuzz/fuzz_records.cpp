@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   for (int d = 0; d < DIFFICULTY_COUNT; ++d) {
     if (!records.kept[d]) continue;
     if (TallyTime(records.best[d].steps).empty() || TallyCounts(records.best[d]).empty() ||
-        TallyLine(records.best[d], false).empty())
+        TallyLine(records.best[d], BEST_KEPT).empty())
       std::abort();
   }
   return 0;

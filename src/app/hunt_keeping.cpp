@@ -85,21 +85,24 @@ void KeepHuntStep(const Hunt& hunt) {
   DropCheckpoint(s);
   if (!hunt.world->bossDead) return;
   VictoryTally& v = k.victory;
+  v = VictoryTally();
   v.tally = TallyOf(hunt);
-  v.hadBest = s.records.kept[v.tally.difficulty];
+  v.recorded = OnGameMaps(hunt);
+  v.hadBest = v.recorded && s.records.kept[v.tally.difficulty];
   if (v.hadBest) v.bestBefore = s.records.best[v.tally.difficulty];
   // The recording so far ends on this step: replayed, it stops on this very line.
   Demo recording;
   if (hunt.input.record) recording = *hunt.input.record;
   recording.steps = hunt.world->steps;
-  if (FolderReady()) {
+  if (v.recorded && FolderReady()) {
     v.newBest = SaveVictory(s, v.tally, recording);
-  } else {
+  } else if (v.recorded) {
     v.newBest = IsNewBest(s.records, v.tally);
     if (v.newBest) KeepBest(s.records, v.tally);
   }
   k.won = true;
-  std::printf("%s\n%s\n", HuntSummary(*hunt.world).c_str(), TallyLine(v.tally, v.newBest).c_str());
+  const BestMark best = !v.recorded ? BEST_NONE : v.newBest ? BEST_NEW : BEST_KEPT;
+  std::printf("%s\n%s\n", HuntSummary(*hunt.world).c_str(), TallyLine(v.tally, best).c_str());
   std::fflush(stdout);
 }
 

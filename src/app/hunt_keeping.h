@@ -15,10 +15,13 @@
 //                         loaded: that map is the checkpoint.
 //   KeepHuntStep(hunt)    after each step: once the hunt has ended (game over, or Vexil dead) the
 //                         checkpoint goes; a victory also takes the tally, keeps a new best with
-//                         the recording up to this step, and prints the hunt's line (HuntSummary,
-//                         which a replay of that recording ends on) and the tally's (TallyLine).
+//                         the recording up to this step (only a hunt on the game's own maps,
+//                         OnGameMaps in hunt/hunt.h: a player's map is no race against them),
+//                         and prints the hunt's line (HuntSummary, which a replay of that
+//                         recording ends on) and the tally's (TallyLine).
 //   HuntVictory()         the victory of the hunt being played, or null before it is won (or in
-//                         a replay): its tally, whether it is a new best, and the best before.
+//                         a replay): its tally, whether it makes a record at all and whether a
+//                         new best, and the best before.
 #pragma once
 
 #include "hunt/records.h"
@@ -28,6 +31,7 @@ struct Hunt;
 
 struct VictoryTally {
   HuntTally tally;
+  bool recorded = false;    // on the game's own maps: it counts for the records
   bool newBest = false;
   bool hadBest = false;     // a best of that difficulty stood before this hunt
   HuntTally bestBefore;

@@ -86,7 +86,7 @@ HuntStart ChooseHuntStart(int difficulty) {
   // needs nothing of what happened before the hunt.
   start.seed = static_cast<std::uint32_t>(std::floor(Rnd() * 4294967296.0));
   start.difficulty = difficulty;
-  start.map = "data/maps/untitled.eff";
+  start.map = GAME_FIRST_MAP;
   return start;
 }
 

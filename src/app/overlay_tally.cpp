@@ -18,6 +18,7 @@ void DrawTally(const GameState& gs) {
   std::string last;
   if (v->newBest && v->hadBest) last = "the best was " + TallyTime(v->bestBefore.steps);
   if (!v->newBest && v->hadBest) last = "the best stands at " + TallyTime(v->bestBefore.steps);
+  if (!v->recorded) last = "a player's map makes no record";
   if (t.continued) last += std::string(last.empty() ? "" : "; ") + "continued from a checkpoint";
   const float a = gs.gameOverFade;
   DrawCentredText(v->newBest ? "New Best! " + time : time, s2, 42.0f * s, a);

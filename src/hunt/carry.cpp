@@ -85,6 +85,7 @@ void EachNamed(Carry& c, Fn&& fn) {
   fn("facing", c.facing);
   fn("was_colliding", c.wasColliding);
   fn("anim_phase", c.animPhase);
+  fn("game_maps", c.gameMaps);
 }
 
 constexpr std::uint64_t kMaxTime = 1ull << 40;  // the longest hunt a recording may hold

@@ -9,9 +9,12 @@
 //                        held over, and the hunter's values: lives, health, infection, ammunition,
 //                        kills and the rest of the tally, the weapons' and the pause keys'
 //                        deadlines, the notices' fades, the loops' levels, the boss's health and
-//                        missile time (which a map without a boss keeps), the hunter's facing.
+//                        missile time (which a map without a boss keeps), the hunter's facing;
+//                        and whether the hunt began on the game's own first map (`gameMaps`),
+//                        which a hunt on a player's map did not: only the former makes records.
 //   CarryOf(gs, beforeMap)   the carry of a world that has just loaded its map, whose random
-//                        source stood at `beforeMap` when the loading began.
+//                        source stood at `beforeMap` when the loading began (`gameMaps` is the
+//                        hunt's to say: 0 here).
 //   PutCarry(gs, c)      gives a fresh world the carry before its map is loaded, so that the
 //                        map's zombies wake at the carried time and draw from the carried source.
 //   HoldOverFreshActions(gs, c, down)   the first step of a hunt begun from a carry: an action
@@ -51,6 +54,7 @@ struct HuntCarry {
   float bossHealth = 0.0f, bossNextMissileAt = 0.0f;
   std::uint8_t facing = 0, wasColliding = 0;
   float animPhase = 0.0f;
+  std::uint8_t gameMaps = 0;
 };
 
 HuntCarry CarryOf(const GameState& gs, const RandomState& beforeMap);

@@ -36,6 +36,7 @@ void Arrive(Hunt& h, const std::string& map, const RandomState& beforeMap) {
   h.arrival.map = map;
   h.arrival.continued = true;
   h.arrival.carry = CarryOf(*h.world, beforeMap);
+  h.arrival.carry.gameMaps = OnGameMaps(h) ? 1 : 0;
 }
 
 }  // namespace
@@ -83,6 +84,10 @@ int HuntMapJump(Hunt& h) {
   const int loaded = TakeMapJump(gs);
   Arrive(h, gs.mapFile, beforeMap);
   return loaded;
+}
+
+bool OnGameMaps(const Hunt& h) {
+  return h.start.continued ? h.start.carry.gameMaps != 0 : h.start.map == GAME_FIRST_MAP;
 }
 
 bool HuntOver(const Hunt& h) {

@@ -5,6 +5,7 @@
 // maps (a layout is made into its map before the hunt loads it).
 //
 // Interface:
+//   GAME_FIRST_MAP       the map a hunt from "Begin Hunting" starts on.
 //   HuntStart            what a hunt begins with: the random seed, the difficulty, the first map,
 //                        and for a hunt that goes on from a checkpoint, what it carries there
 //                        (`continued`, `carry`: carry.h).
@@ -28,6 +29,8 @@
 //                        do after it is in h.world->events; a map jump asked for there is taken
 //                        with HuntMapJump before the next step. The first step of a continued
 //                        hunt holds over what is held afresh (HoldOverFreshActions, carry.h).
+//   OnGameMaps(h)        the hunt began on GAME_FIRST_MAP (or went on from a checkpoint of such
+//                        a hunt): not on a player's map, so its victory may make a record.
 //   HuntMapJump(h)       TakeMapJump (world/player.h), and `arrival` made the map it loaded;
 //                        LoadLevel's result.
 //   HuntOver(h)          the world has left (victory or game over acknowledged, run away), or a
@@ -49,6 +52,8 @@
 #include "hunt/step_input.h"
 #include "world/game_state.h"
 
+constexpr char GAME_FIRST_MAP[] = "data/maps/untitled.eff";
+
 struct HuntStart {
   std::uint32_t seed = 0;
   std::int32_t difficulty = 0;
@@ -67,6 +72,7 @@ struct Hunt {
 bool BeginHunt(Hunt& h, const HuntStart& start, Demo* record, const Demo* replay);
 void HuntStep(Hunt& h, const unsigned char* live);
 int HuntMapJump(Hunt& h);
+bool OnGameMaps(const Hunt& h);
 bool HuntOver(const Hunt& h);
 int AmmoPerPickup(int base, int difficulty);
 std::string HuntSummary(const GameState& gs);

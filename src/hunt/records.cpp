@@ -112,14 +112,14 @@ std::string TallyCounts(const HuntTally& t) {
          count(t.grenades, "grenade", "grenades");
 }
 
-std::string TallyLine(const HuntTally& t, bool newBest) {
+std::string TallyLine(const HuntTally& t, BestMark best) {
   std::string line = std::string("record: difficulty=") + DifficultyName(t.difficulty) +
                      " time=" + TallyTime(t.steps) + " steps=" + std::to_string(t.steps);
   EachCount(t, [&line](const char* name, const std::int32_t& v) {
     line += std::string(" ") + name + "=" + std::to_string(v);
   });
   line += std::string(" continued=") + (t.continued ? "yes" : "no");
-  line += std::string(" best=") + (newBest ? "new" : "kept");
+  line += std::string(" best=") + (best == BEST_NEW ? "new" : best == BEST_KEPT ? "kept" : "none");
   return line;
 }
 

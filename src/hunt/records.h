@@ -14,7 +14,8 @@
 //   TallyCounts(t)       "87 kills, 1 death, 140 shots, 96 hits, 12 grenades".
 //   TallyLine(t, best)   the line the game prints at a victory: "record: difficulty=easy
 //                        time=4:12.35 steps=N kills=K deaths=D shots=S hits=H grenades=G
-//                        continued=yes|no best=new|kept".
+//                        continued=yes|no best=new|kept|none": a new best, the best kept, or
+//                        none for a hunt that makes no record (on a player's map).
 //   HuntRecords          the best tally of each difficulty, where one was kept.
 //   IsNewBest(r, t)      t beats its difficulty's best: there is none yet, or t took fewer steps
 //                        (an equal time keeps the older best).
@@ -54,7 +55,9 @@ std::string TallyTime(std::uint64_t steps);
 const char* DifficultyName(int difficulty);
 const char* DifficultyLabel(int difficulty);
 std::string TallyCounts(const HuntTally& t);
-std::string TallyLine(const HuntTally& t, bool newBest);
+enum BestMark { BEST_KEPT, BEST_NEW, BEST_NONE };
+
+std::string TallyLine(const HuntTally& t, BestMark best);
 bool IsNewBest(const HuntRecords& r, const HuntTally& t);
 void KeepBest(HuntRecords& r, const HuntTally& t);
 std::string RecordsText(const HuntRecords& r);

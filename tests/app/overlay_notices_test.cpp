@@ -194,10 +194,11 @@ TEST_F(OverlayTest, AWonHuntShowsItsTallyUnderTheVictoryAndKeepsOnlyAFasterBest)
   TempFolder folder;
   ForgetSavedHunts();
   const float s = W / 640.0f, s2 = s / 2;
-  auto win = [this](std::uint64_t steps) {
+  auto win = [this](std::uint64_t steps, const char* map = GAME_FIRST_MAP) {
     Hunt hunt;
     Demo recording;
     hunt.start.difficulty = 1;
+    hunt.start.map = map;
     hunt.world = std::make_unique<GameState>();
     hunt.input.record = &recording;
     KeepHuntStart(hunt);
@@ -242,6 +243,15 @@ TEST_F(OverlayTest, AWonHuntShowsItsTallyUnderTheVictoryAndKeepsOnlyAFasterBest)
   texts.push_back({"1:20.00 on medium", s2, 42 * s, 1});
   texts.push_back({counts, s2, 64 * s, 1});
   texts.push_back({"the best stands at 1:15.50", s2, 86 * s, 1});
+  EXPECT_EQ(Differing(Notices(), Expected(texts)), 0);
+  EXPECT_NE(ReadText(RECORDS_FILE).find("best med steps 9664 "), std::string::npos);
+
+  // Faster, but on a player's map: no race against the game's own.
+  win(128, "maps/gate.txt");
+  texts = victory;
+  texts.push_back({"0:01.00 on medium", s2, 42 * s, 1});
+  texts.push_back({counts, s2, 64 * s, 1});
+  texts.push_back({"a player's map makes no record", s2, 86 * s, 1});
   EXPECT_EQ(Differing(Notices(), Expected(texts)), 0);
   EXPECT_NE(ReadText(RECORDS_FILE).find("best med steps 9664 "), std::string::npos);
   ForgetSavedHunts();

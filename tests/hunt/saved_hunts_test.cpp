@@ -154,7 +154,7 @@ TEST(RecordsTextTest, TimesAreCutToHundredthsAndOnlyAFasterHuntOnItsDifficultyIs
   EXPECT_TRUE(IsNewBest(r, Won(1, 49999)));
   EXPECT_TRUE(IsNewBest(r, Won(0, 90000))) << "another difficulty has its own best";
   EXPECT_FALSE(IsNewBest(r, Won(3, 1))) << "no such difficulty";
-  EXPECT_EQ(TallyLine(Won(1, 128 * 75), true),
+  EXPECT_EQ(TallyLine(Won(1, 128 * 75), BEST_NEW),
             "record: difficulty=med time=1:15.00 steps=9600 kills=10 deaths=1 shots=40 hits=30 "
             "grenades=3 continued=no best=new");
 }

@@ -172,6 +172,7 @@ TEST_F(ContinueTest, GoingOnFromTheCheckpointIsTheSameWorldStepForStepAndReplays
   ASSERT_TRUE(BeginHunt(first, start, &firstRecording, nullptr));
   GameState& a = *first.world;
   EXPECT_EQ(first.arrival.map, "data/maps/door.eff") << "the first map is a checkpoint too";
+  EXPECT_FALSE(OnGameMaps(first)) << "not the game's own first map: no records from it";
 
   // Shoot, throw two grenades, walk to the door and jump through it with fire held.
   const float doorX = a.mapJump.pos.x;
@@ -228,6 +229,7 @@ TEST_F(ContinueTest, GoingOnFromTheCheckpointIsTheSameWorldStepForStepAndReplays
   }
   EXPECT_EQ(b.steps, arrivedAt + 2400) << "the time counts from the hunt's start";
   EXPECT_GT(b.kills, first.arrival.carry.kills) << "the zombies of the catacombs fell too";
+  EXPECT_FALSE(OnGameMaps(second)) << "nor from a checkpoint of a hunt that began elsewhere";
   EXPECT_GT(b.shotsFired, first.arrival.carry.shotsFired);
 
   // The continued hunt is itself a hunt that replays, in the real game.
@@ -235,6 +237,26 @@ TEST_F(ContinueTest, GoingOnFromTheCheckpointIsTheSameWorldStepForStepAndReplays
   EXPECT_EQ(Replayed(secondRecording, "continued.demo"), HuntSummary(b) + "\n");
   firstRecording.steps = a.steps;
   EXPECT_EQ(Replayed(firstRecording, "first.demo"), HuntSummary(a) + "\n");
+}
+
+// Only a hunt from the game's own first map, and one that goes on from its checkpoints, races
+// for the records.
+TEST_F(ContinueTest, TheGamesOwnFirstMapAndItsCheckpointsMakeRecords) {
+  HuntStart start;
+  start.map = GAME_FIRST_MAP;
+  Hunt fresh;
+  ASSERT_TRUE(BeginHunt(fresh, start, nullptr, nullptr));
+  EXPECT_TRUE(OnGameMaps(fresh));
+  EXPECT_EQ(fresh.arrival.carry.gameMaps, 1);
+  HuntStart checkpoint;
+  std::string why;
+  ASSERT_TRUE(ParseCheckpoint(CheckpointText(fresh.arrival), checkpoint, why)) << why;
+  Hunt continued;
+  ASSERT_TRUE(BeginHunt(continued, checkpoint, nullptr, nullptr));
+  EXPECT_TRUE(OnGameMaps(continued));
+  checkpoint.carry.gameMaps = 0;
+  ASSERT_TRUE(BeginHunt(continued, checkpoint, nullptr, nullptr));
+  EXPECT_FALSE(OnGameMaps(continued));
 }
 
 // A hunt on the small map: the hunter fires `shots` shots, waits until `wait` steps, walks to the
