@@ -189,11 +189,9 @@ bool ParseCarryLines(const std::vector<std::string>& lines, std::size_t& at, Hun
   };
   auto next = [&](const char* name, std::string& value) {
     if (!ok) return false;
-    if (at + 1 >= lines.size()) {  // the last line is the file's "end"
-      fail("is truncated");
-      return false;
-    }
-    if (!LineField(lines[at], (std::string("carry ") + name).c_str(), value)) {
+    // The last line is the file's "end": a carry line in its place is missing.
+    if (at + 1 >= lines.size() ||
+        !LineField(lines[at], (std::string("carry ") + name).c_str(), value)) {
       fail("has a damaged line " + std::to_string(at + 1) + " (its carry of " + name + ")");
       return false;
     }

@@ -76,7 +76,7 @@ TEST(DemoTest, AContinuedHuntIsVersionFourAndReadsBackItsCarryExactly) {
   const struct {
     std::string from, to, why;
   } cases[] = {
-      {"70001 1 1", "70000 1 1", "has a damaged input line 40"},
+      {"70001 1 1", "70000 1 1", "has a damaged input line 41"},
       {"steps 70900", "steps 69999", "has a damaged steps line"},
       {"carry lives 2", "carry lives 200", "has a damaged line 9 (its carry of lives)"},
       {"carry health ", "carry hearts ", "has a damaged line 10 (its carry of health)"},
@@ -93,12 +93,12 @@ TEST(DemoTest, AContinuedHuntIsVersionFourAndReadsBackItsCarryExactly) {
     EXPECT_FALSE(ParseDemo(damaged, back, why));
     EXPECT_EQ(why, c.why);
   }
-  // Without its carry a continued recording is cut short.
+  // A continued recording without its carry, or with a line of it missing, is damaged.
   const std::string head = "ghoulmarch demo 4\nseed 1\ndifficulty 0\nmap m\n";
   EXPECT_FALSE(ParseDemo(head + "steps 5\nend\n", back, why));
   EXPECT_EQ(why, "has a damaged line 5 (its carry of time)");
   EXPECT_FALSE(ParseDemo(head + "end\n", back, why));
-  EXPECT_EQ(why, "is truncated");
+  EXPECT_EQ(why, "has a damaged line 5 (its carry of time)");
 }
 
 TEST(DemoTest, DamageIsRefusedWithItsReason) {

@@ -82,9 +82,11 @@ TEST(CheckpointTextTest, ReadsBackTheSameStartAndRefusesDamage) {
       {"\x89PNG\r\n\x1a\n", "is not a checkpoint"},
       {"ghoulmarch checkpoint 2\nend\n", "is version 2; this game reads version 1"},
       {text.substr(0, text.size() / 2), "is truncated"},
-      {"ghoulmarch checkpoint 1\nseed 1\ndifficulty 0\nmap m\nend\n", "is truncated"},
+      {"ghoulmarch checkpoint 1\nseed 1\ndifficulty 0\nmap m\nend\n",
+       "has a damaged line 5 (its carry of time)"},
+      {"ghoulmarch checkpoint 1\nseed 1\ndifficulty 0\nend\n", "is truncated"},
       {"ghoulmarch checkpoint 1\nseed 1\ndifficulty 9\nmap m\nend\n", "has a damaged difficulty line"},
-      {text.substr(0, text.size() - 4) + "steps 9\nend\n", "has a damaged line 39"},
+      {text.substr(0, text.size() - 4) + "steps 9\nend\n", "has a damaged line 40"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
