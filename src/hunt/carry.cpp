@@ -44,6 +44,7 @@ void EachCarried(World& gs, Carry& c, Fn&& fn) {
   fn(gs.kidsVolume, c.kidsVolume);
   fn(gs.bossHealth, c.bossHealth);
   fn(gs.bossNextMissileAt, c.bossNextMissileAt);
+  fn(gs.bossHomeX, c.bossHomeX);
   fn(gs.player.facing, c.facing);
   fn(gs.player.wasColliding, c.wasColliding);
   fn(gs.player.animPhase, c.animPhase);
@@ -82,6 +83,7 @@ void EachNamed(Carry& c, Fn&& fn) {
   fn("kids_volume", c.kidsVolume);
   fn("boss_health", c.bossHealth);
   fn("boss_missile_at", c.bossNextMissileAt);
+  fn("boss_home_x", c.bossHomeX);
   fn("facing", c.facing);
   fn("was_colliding", c.wasColliding);
   fn("anim_phase", c.animPhase);

@@ -8,8 +8,9 @@
 //                        before the map loaded, the actions held in the step before and those
 //                        held over, and the hunter's values: lives, health, infection, ammunition,
 //                        kills and the rest of the tally, the weapons' and the pause keys'
-//                        deadlines, the notices' fades, the loops' levels, the boss's health and
-//                        missile time (which a map without a boss keeps), the hunter's facing;
+//                        deadlines, the notices' fades, the loops' levels, the boss's health,
+//                        missile time and home (which a map without a boss keeps), the hunter's
+//                        facing;
 //                        and whether the hunt began on the game's own first map (`gameMaps`),
 //                        which a hunt on a player's map did not: only the former makes records.
 //   CarryOf(gs, beforeMap)   the carry of a world that has just loaded its map, whose random
@@ -51,7 +52,7 @@ struct HuntCarry {
   std::uint8_t pauseSelection = 0;
   float pauseFade = 0.0f, gameOverFade = 0.0f, lifeLostFade = 0.0f;
   float eatingVolume = 0.0f, kidsVolume = 0.0f;
-  float bossHealth = 0.0f, bossNextMissileAt = 0.0f;
+  float bossHealth = 0.0f, bossNextMissileAt = 0.0f, bossHomeX = 0.0f;
   std::uint8_t facing = 0, wasColliding = 0;
   float animPhase = 0.0f;
   std::uint8_t gameMaps = 0;

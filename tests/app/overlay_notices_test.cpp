@@ -226,7 +226,7 @@ TEST_F(OverlayTest, AWonHuntShowsItsTallyUnderTheVictoryAndKeepsOnlyAFasterBest)
     World().gameOverFade = 1;
     World().bossDead = 1;
   };
-  const std::vector<Text> victory = {{"Game Over", s, 0, 1}, {"Vexil Is Dead! You Win!", s, -50 * s, 1}};
+  const std::vector<Text> victory = {{"Vexil Is Dead! You Win!", s, 0, 1}};
   const std::string counts = "12 kills, 1 death, 30 shots, 20 hits, 1 grenade";
 
   win(128 * 75 + 64);

@@ -3,12 +3,19 @@
 // is refused with its own reason rather than played wrongly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/random.h"
 #include "hunt/demo.h"
 
 namespace {
+
+// The number of the line that starts with `start`, as a refusal names it.
+std::string LineOf(const std::string& text, const std::string& start) {
+  const std::size_t at = text.find("\n" + start);
+  return std::to_string(std::count(text.begin(), text.begin() + static_cast<long>(at) + 1, '\n') + 1);
+}
 
 Demo Sample() {
   Demo d;
@@ -76,7 +83,7 @@ TEST(DemoTest, AContinuedHuntIsVersionFourAndReadsBackItsCarryExactly) {
   const struct {
     std::string from, to, why;
   } cases[] = {
-      {"70001 1 1", "70000 1 1", "has a damaged input line 41"},
+      {"70001 1 1", "70000 1 1", "has a damaged input line " + LineOf(text, "70001 1 1")},
       {"steps 70900", "steps 69999", "has a damaged steps line"},
       {"carry lives 2", "carry lives 200", "has a damaged line 9 (its carry of lives)"},
       {"carry health ", "carry hearts ", "has a damaged line 10 (its carry of health)"},

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -86,7 +87,8 @@ TEST(CheckpointTextTest, ReadsBackTheSameStartAndRefusesDamage) {
        "has a damaged line 5 (its carry of time)"},
       {"ghoulmarch checkpoint 1\nseed 1\ndifficulty 0\nend\n", "is truncated"},
       {"ghoulmarch checkpoint 1\nseed 1\ndifficulty 9\nmap m\nend\n", "has a damaged difficulty line"},
-      {text.substr(0, text.size() - 4) + "steps 9\nend\n", "has a damaged line 40"},
+      {text.substr(0, text.size() - 4) + "steps 9\nend\n",
+       "has a damaged line " + std::to_string(std::count(text.begin(), text.end(), '\n'))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -68,7 +68,9 @@ std::string Print(const GameState& gs) {
   o << "\ndialog " << int(gs.dialog.lineCount) << ' ' << int(gs.dialog.currentLine) << ' '
     << int(gs.dialog.active) << ' ' << int(gs.dialog.finished);
   o << "\nboss " << int(gs.bossFightActive) << ' ' << int(gs.bossDead) << ' ' << gs.bossHealth
-    << ' ' << gs.bossNextMissileAt << "\ncamera " << gs.camera.x << ' ' << gs.camera.y
+    << ' ' << gs.bossNextMissileAt << ' ' << gs.bossHomeX << "\nrespawn marker "
+    << int(gs.hasRespawnMarker) << ' ' << gs.respawnMarker.x << ' ' << gs.respawnMarker.y
+    << "\ncamera " << gs.camera.x << ' ' << gs.camera.y
     << "\njump " << gs.mapJump.fileName << ' ' << int(gs.mapJump.pending) << "\n";
   for (const NamedList* list : {&gs.projectiles, &gs.effects, &gs.zombies, &gs.npcs, &gs.bosses}) {
     forEach(*list, [&](const void* d) {
