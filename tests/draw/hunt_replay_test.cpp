@@ -68,6 +68,7 @@ TEST(HuntReplay, BackPressedAfreshLeavesAReplayAndMovesNothing) {
   UseKeyTable(nullptr);
   CreateMeshTable();
   gm_test::RemoveFakeTimer();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
