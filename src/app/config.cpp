@@ -114,23 +114,15 @@ bool IsKeptEntry(const NamedNode* n) {
   return !IsSettingKey(name);
 }
 
-// Whether the player has protected the file (no write bit at all: even a root player's
-// "chmod a-w" means "leave it alone") or we may not write it or its folder. Says once why.
+// Whether the player has protected the file or its folder (data/file_write.h). Says once why.
 bool MayReplace(const std::string& path) {
   static std::string said;  // each reason once
   std::string why;
-  struct stat st;
-  if (stat(path.c_str(), &st) == 0 &&
-      ((st.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0)) {
-    why = "\"" + path + "\" is read-only";
-  } else {
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    if (stat(folder.c_str(), &st) == 0 &&
-        ((st.st_mode & 0222) == 0 || access(folder.c_str(), W_OK) != 0))
-      why = "the folder of \"" + path + "\" is read-only";
+  switch (WriteGuardOf(path)) {
+    case FILE_READ_ONLY: why = "\"" + path + "\" is read-only"; break;
+    case FOLDER_READ_ONLY: why = "the folder of \"" + path + "\" is read-only"; break;
+    case WRITE_ALLOWED: return true;
   }
-  if (why.empty()) return true;
   if (said != why) {
     std::fprintf(stderr, "ghoulmarch: %s; the settings of this run are kept but not saved\n",
                  why.c_str());

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "app/hunt_keeping.h"
+#include "app/hunt_record.h"
 #include "app/menu_state.h"
 #include "app/overlay_backdrop.h"
 #include "app/overlay_notices.h"
@@ -19,7 +21,6 @@
 #include "platform/window.h"
 #include "view/draw_background.h"
 #include "world/game_state.h"
-#include "world/player.h"
 #include "world/world_step.h"
 
 namespace {
@@ -31,6 +32,8 @@ struct HuntLoop {
   double owed = 0.0;
   bool jumpShown = false;  // a map jump's "Loading..." is on the screen: load before stepping
   bool leaving = false;    // the window was closed
+  bool stopped = false;    // a replay was left with the back key
+  bool backHeld = false;   // the back key in the frame before, so only a fresh press stops it
   bool timersStarted = false;
   GameClock clock;
   FpsCounter fpsA, fpsB;
@@ -47,11 +50,12 @@ void StartLevelMusic() {
   SetVolumes(-1, SoundVolume(MenuState.musicVolume));
 }
 
-// A map jump's new level, once its "Loading..." has been shown: the map, its background in a
-// display list, and the loading time forgiven.
-void TakeShownMapJump(GameState& gs) {
+// A map jump's new level, once its "Loading..." has been shown: the map (the checkpoint, once
+// loaded), its background in a display list, and the loading time forgiven.
+void TakeShownMapJump(Hunt& hunt) {
+  GameState& gs = *hunt.world;
   gLoop.jumpShown = false;
-  TakeMapJump(gs);
+  if (HuntMapJump(hunt)) KeepMapArrival(hunt);
   CompileBackground(gs);
   gLoop.lastSeen = SystemSeconds();
   gLoop.owed = 0.0;
@@ -75,6 +79,8 @@ void StartHuntFrames() {
   gLoop.owed = 0.0;
   gLoop.jumpShown = false;
   gLoop.leaving = false;
+  gLoop.stopped = false;
+  gLoop.backHeld = LiveActionDown(ACTION_BACK) != 0;
   if (!timersStarted) {
     StartLoopTimers(gLoop.clock, gLoop.fpsA, gLoop.pacer);
     gLoop.timersStarted = true;
@@ -89,10 +95,12 @@ void FrameLoop(Hunt& hunt) {
   do {
     HuntFrame(hunt);
     PaceFrame();
-  } while (!HuntOver(hunt) && !HuntLeaving());
+  } while (!HuntOver(hunt) && !HuntLeaving() && !ReplayStopped());
 }
 
 bool HuntLeaving() { return gLoop.leaving; }
+
+bool ReplayStopped() { return gLoop.stopped; }
 
 int StepsDue(double elapsed, double& owed) {
   owed += std::max(0.0, elapsed);
@@ -113,7 +121,11 @@ void HuntFrame(Hunt& hunt) {
     gLoop.leaving = true;
     return;
   }
-  if (gLoop.jumpShown) TakeShownMapJump(gs);
+  // In a replay the player's keys move nothing; a press of back ends it.
+  const bool back = LiveActionDown(ACTION_BACK) != 0;
+  if (ReplayActive() && back && !gLoop.backHeld) gLoop.stopped = true;
+  gLoop.backHeld = back;
+  if (gLoop.jumpShown) TakeShownMapJump(hunt);
   const double now = SystemSeconds();
   const int due = StepsDue(now - gLoop.lastSeen, gLoop.owed);
   gLoop.lastSeen = now;
@@ -122,6 +134,7 @@ void HuntFrame(Hunt& hunt) {
     LiveActions(live);
     HuntStep(hunt, live);
     CarryOutWorldEvents(gs);
+    KeepHuntStep(hunt);
     if (gs.mapJump.pending) {
       gLoop.jumpShown = true;  // this frame shows "Loading..."; the next one loads
       break;

@@ -8,16 +8,20 @@
 //   FillHudSpots(view)  33 spots, x in [-2.5, 45) and y in [0, 0.8), each at least 5 apart in x
 //                       from the earlier ones when that can be found in 100 draws (the 100th
 //                       draw is taken as it comes), from the process's random source.
-//   FrameLoop(hunt)     frames until the hunt is over (hunt/hunt.h) or the window is closed,
-//                       each paced to the display (engine/frame_pace.h).
+//   FrameLoop(hunt)     frames until the hunt is over (hunt/hunt.h), the window is closed, or
+//                       a replay is left with a press of the back key, each paced to the display
+//                       (engine/frame_pace.h).
 //   StartHuntFrames()   forgets the real time owed to the world (FrameLoop starts with it).
 //   HuntFrame(hunt)     one drawn frame: the world steps that the real time since the last frame
 //                       calls for (StepsDue), each on the player's actions (or the replay's) with
-//                       its sound requests carried out; then the loop timers and the drawing. A
-//                       map jump stops the frame's steps: its frame shows "Loading...", and the
-//                       next frame loads the map before it steps on; the loading time is not
-//                       made up in steps.
+//                       its sound requests carried out and what it leaves kept (hunt_keeping.h);
+//                       then the loop timers and the drawing. A map jump stops the frame's
+//                       steps: its frame shows "Loading...", and the next frame loads the map
+//                       (HuntMapJump) before it steps on; the loading time is not made up in
+//                       steps.
 //   HuntLeaving()       the window was closed (or the game asked to quit) during the hunt.
+//   ReplayStopped()     a replay was left with a fresh press of the back key (one held as it
+//                       began does not count until let go).
 //   StepsDue(elapsed, owed)  how many steps `elapsed` seconds of real time call for, with
 //                       `owed` carrying the part of a step left over; at most
 //                       MAX_STEPS_PER_FRAME (a quarter second), the rest of a longer stall is
@@ -42,6 +46,7 @@ void FrameLoop(Hunt& hunt);
 void StartHuntFrames();
 void HuntFrame(Hunt& hunt);
 bool HuntLeaving();
+bool ReplayStopped();
 int StepsDue(double elapsed, double& owed);
 void UpdateLoopTimers();
 void EndLevel(Hunt& hunt);

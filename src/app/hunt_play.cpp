@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "app/hunt_keeping.h"
 #include "app/hunt_record.h"
 #include "app/menu_state.h"
 #include "app/player_maps.h"
@@ -27,16 +28,21 @@ void PlayLevel() {
   InitHunt();
   Hunt hunt;
   HuntStart start = ChooseHuntStart(MenuState.difficulty);
-  if (!ReplayActive() && !HuntMap().empty()) start.map = HuntMap();
+  if (!ReplayActive() && !start.continued && !HuntMap().empty()) start.map = HuntMap();
   if (!BeginHunt(hunt, start, RecordInto(), ReplayDemo())) {
     // The first map has said why it did not load. A map of the Player Maps list sends the
-    // player back to the list; the game's own first map, or one named on the command line,
-    // leaves no hunt to play.
-    if (!HuntMapFromList()) EndForMissingAsset();
-    HuntMapFailed();
+    // player back to the list, one the title chose (a checkpoint's map, a best's) back to the
+    // title; the game's own first map, or one named on the command line, leaves no hunt to play.
+    if (!HuntMapFromList() && !ChosenFromTitle()) EndForMissingAsset();
+    if (ChosenFromTitle()) {
+      if (!ReplayActive()) TheSavedHunts().haveCheckpoint = false;
+    } else {
+      HuntMapFailed();
+    }
     if (hunt.world) FreeLevel(*hunt.world);
     return;
   }
+  KeepHuntStart(hunt);
   ViewState& view = TheView();
   view.spriteTexture = MenuState.tilesTexture;
   // Every hunt loads the sky again; the one of the hunt before is no longer shown.
@@ -46,6 +52,7 @@ void PlayLevel() {
   CompileBackground(*hunt.world);
   MenuState.musicStarted = 0;
   FrameLoop(hunt);
+  KeepHuntEnd();
   HuntEnds(hunt);
   EndLevel(hunt);
 }

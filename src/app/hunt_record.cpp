@@ -21,6 +21,10 @@ struct Recorder {
   std::string path;
   Demo demo;          // the hunt being recorded
   const Demo* replay = nullptr;
+  bool titleChoice = false;  // the title chose the next hunt: `start`, or a replay of `best`
+  bool titleStart = false;
+  HuntStart start;
+  Demo best;
 };
 
 Recorder& TheRecorder() {
@@ -53,20 +57,42 @@ void SetReplay(const Demo* demo) { TheRecorder().replay = demo; }
 
 bool ReplayActive() { return TheRecorder().replay != nullptr; }
 
+void ChooseFromTitle(const HuntStart* start, const Demo* demo) {
+  Recorder& r = TheRecorder();
+  r.titleChoice = start || demo;
+  r.titleStart = start != nullptr;
+  if (start) r.start = *start;
+  if (demo) {
+    r.best = *demo;
+    r.replay = &r.best;
+  }
+}
+
+void ClearTitleChoice() {
+  Recorder& r = TheRecorder();
+  if (!r.titleChoice) return;
+  if (r.replay == &r.best) r.replay = nullptr;
+  r.titleChoice = r.titleStart = false;
+}
+
+bool ChosenFromTitle() { return TheRecorder().titleChoice; }
+
 HuntStart ChooseHuntStart(int difficulty) {
-  if (const Demo* d = TheRecorder().replay) return StartOf(*d);
+  const Recorder& r = TheRecorder();
+  if (r.replay) return StartOf(*r.replay);
+  if (r.titleStart) return r.start;
   HuntStart start;
   // A fresh seed for each hunt, drawn from the sequence seeded at start-up, so that a recording
   // needs nothing of what happened before the hunt.
   start.seed = static_cast<std::uint32_t>(std::floor(Rnd() * 4294967296.0));
   start.difficulty = difficulty;
-  start.map = "data/maps/untitled.eff";
+  start.map = GAME_FIRST_MAP;
   return start;
 }
 
 Demo* RecordInto() {
   Recorder& r = TheRecorder();
-  return !r.path.empty() && !r.replay ? &r.demo : nullptr;
+  return r.replay ? nullptr : &r.demo;
 }
 
 const Demo* ReplayDemo() { return TheRecorder().replay; }
@@ -74,7 +100,7 @@ const Demo* ReplayDemo() { return TheRecorder().replay; }
 void HuntEnds(const Hunt& hunt) {
   Recorder& r = TheRecorder();
   if (!hunt.world) return;
-  if (hunt.input.record == &r.demo) {
+  if (!r.path.empty() && hunt.input.record == &r.demo) {
     if (!WriteFileReplacing(r.path, DemoText(r.demo)))
       std::fprintf(stderr, "ghoulmarch: the recorded hunt could not be written to %s\n",
                    r.path.c_str());

@@ -4,7 +4,9 @@
 
 #include "app/assets.h"
 #include "app/player_maps.h"
+#include "app/records_screen.h"
 #include "app/title.h"
+#include "app/title_items.h"
 #include "app/title_timers.h"
 #include "platform/sound.h"
 #include "platform/window.h"
@@ -21,11 +23,12 @@ void InitMenuState() {
 
 int MenuItemCount(int screen) {
   switch (screen) {
-    case SCREEN_TITLE: return 5;
+    case SCREEN_TITLE: return TitleItemCount();
     case SCREEN_OPTIONS: return 7;
     case SCREEN_CONTROLS: return CONTROL_ROWS;
     case SCREEN_RESOLUTION: return MenuState.resolutionCount;
     case SCREEN_PLAYER_MAPS: return PlayerMapRows();
+    case SCREEN_RECORDS: return RECORDS_ROWS;
     default: return 0;
   }
 }

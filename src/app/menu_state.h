@@ -27,8 +27,9 @@ enum MenuScreen : std::uint8_t {
   SCREEN_RESOLUTION = 3,
   SCREEN_LOADING = 4,
   SCREEN_PLAYER_MAPS = 5,
+  SCREEN_RECORDS = 6,
 };
-constexpr int MENU_SCREEN_COUNT = 6;
+constexpr int MENU_SCREEN_COUNT = 7;
 
 // The controls screen's rows: one per hunter's action, then "Restore Defaults", then the way
 // back to the title.

@@ -10,7 +10,10 @@
 // `resolutionApply` asks for it. `OptionValueText(row)` is the value the options screen shows
 // beside row 0..5 ("medium", "800x600", "32", "yes", "42%", "off"...), "" for other rows.
 // `VolumeText(volume)` is a volume as shown: the whole part of 100 x volume / 255 and "%", or
-// "off" at exactly 0. Resolution helpers and `ReopenDisplay` have headers of their own
+// "off" at exactly 0. The options screen's rows, which the Records screen shares: at the scale
+// `OptionsRowScale()`, `DrawLabelledRow(label, value, y)` puts a label at the left and its value
+// at the right, the text's top at y, and `DrawRowMarkers(y)` the markers beside such a row.
+// Resolution helpers and `ReopenDisplay` have headers of their own
 // (resolution.h, options_display.h).
 #pragma once
 
@@ -25,4 +28,7 @@ void DrawOptionsScreen();
 void DrawResolutionScreen();
 
 std::string OptionValueText(int row);
+float OptionsRowScale();
+void DrawLabelledRow(const std::string& label, const std::string& value, float y);
+void DrawRowMarkers(float y);
 std::string VolumeText(float volume);

@@ -47,29 +47,42 @@ std::string OptionValueText(int row) {
   }
 }
 
+float OptionsRowScale() { return static_cast<float>(DisplaySettings.width) * 0.547f / 640.0f; }
+
+void DrawLabelledRow(const std::string& label, const std::string& value, float y) {
+  const float W = static_cast<float>(DisplaySettings.width);
+  const BitmapFont& font = TheView().titleFont;
+  const float s = OptionsRowScale();
+  PrintText(font, W / 2 - 187.5f * s, y, s, label, kWhite);
+  PrintText(font, W / 2 + 187.5f * s - TextWidth(font, value) * s, y, s, value, kWhite);
+}
+
+void DrawRowMarkers(float y) {
+  const float W = static_cast<float>(DisplaySettings.width);
+  const float s = OptionsRowScale();
+  const float m = 26.68f * s;
+  DrawMenuTile(W / 2 - 200.0f * s - m, y + 8.1f * s, m, 0.125f, 1.0f);
+  DrawMenuTile(W / 2 + 200.0f * s, y + 8.1f * s, m, 0.125f, 1.0f);
+}
+
 void DrawOptionsScreen() {
   if (MenuState.screen != SCREEN_OPTIONS) return;
   const float W = static_cast<float>(DisplaySettings.width);
   const float H = static_cast<float>(DisplaySettings.height);
   const BitmapFont& font = TheView().titleFont;
-  const float s = W * 0.547f / 640.0f;
+  const float s = OptionsRowScale();
   const int selected = MenuState.selection[SCREEN_OPTIONS];
   for (int i = 0; i < OPTIONS_ROW_COUNT; ++i) {
     const std::string label = kLabels[i];
     const float h = static_cast<float>(TextHeight(font, label));
     float y = H / 2 - h * s / 2 + i * 33.3f * s;
     if (i < OPTIONS_RETURN_ROW) {
-      PrintText(font, W / 2 - 187.5f * s, y, s, label, kWhite);
-      const std::string value = OptionValueText(i);
-      PrintText(font, W / 2 + 187.5f * s - TextWidth(font, value) * s, y, s, value, kWhite);
+      DrawLabelledRow(label, OptionValueText(i), y);
     } else {
       // The way back stands a little apart from the settings, centred.
       y = H / 2 - h * s / 2 + i * 36.44f * s;
       PrintText(font, W / 2 - TextWidth(font, label) * s / 2, y, s, label, kWhite);
     }
-    if (i != selected) continue;
-    const float m = 26.68f * s;
-    DrawMenuTile(W / 2 - 200.0f * s - m, y + 8.1f * s, m, 0.125f, 1.0f);
-    DrawMenuTile(W / 2 + 200.0f * s, y + 8.1f * s, m, 0.125f, 1.0f);
+    if (i == selected) DrawRowMarkers(y);
   }
 }

@@ -107,6 +107,7 @@ void DrawHuntNotices(const GameState& gs) {
   } else if (gs.gameOverFade > 0.0f) {
     DrawGameOver(gs);
     DrawVictory(gs);
+    DrawTally(gs);
   } else if (!gs.dialog.active) {
     DrawLivesNotice(gs);
   }

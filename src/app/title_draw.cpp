@@ -11,6 +11,8 @@
 #include "app/options.h"
 #include "app/overlay_backdrop.h"
 #include "app/player_maps.h"
+#include "app/records_screen.h"
+#include "app/title_items.h"
 #include "engine/actions.h"
 #include "engine/display.h"
 #include "platform/font.h"
@@ -20,10 +22,6 @@
 namespace {
 
 const Color4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-const char* const kTitleItems[] = {"Begin Hunting", "Player Maps", "Controls", "Options",
-                                   "Run Home to Mommy"};
-constexpr int kTitleItemCount = sizeof kTitleItems / sizeof kTitleItems[0];
 
 std::string Lower(std::string s) {
   for (char& c : s)
@@ -58,6 +56,7 @@ void DrawMenu() {
   DrawOptionsScreen();
   DrawResolutionScreen();
   DrawPlayerMapsScreen();
+  DrawRecordsScreen();
   End2D();
   EndFrame();
 }
@@ -87,11 +86,15 @@ void DrawTitleScreen() {
   if (MenuState.screen != SCREEN_TITLE) return;
   const BitmapFont& font = TheView().titleFont;
   const float s = W * 0.609f / 640.0f;
-  for (int i = 0; i < kTitleItemCount; ++i) {
-    const std::string text = kTitleItems[i];
+  const int n = TitleItemCount();
+  // The items stand 52.8 apart from the middle down, closer where a wide window leaves no room.
+  const float room = (H / 2 - 40.0f * s) / static_cast<float>(n > 1 ? n - 1 : 1);
+  const float step = room < 52.8f * s ? room : 52.8f * s;
+  for (int i = 0; i < n; ++i) {
+    const std::string text = TitleItemText(i);
     const float w = static_cast<float>(TextWidth(font, text));
     const float h = static_cast<float>(TextHeight(font, text));
-    const float y = H / 2 - h * s / 2 + i * 52.8f * s;
+    const float y = H / 2 - h * s / 2 + i * step;
     PrintText(font, W / 2 - w * s / 2, y, s, text, kWhite);
     if (MenuState.selection[SCREEN_TITLE] != i) continue;
     const float m = 18.42f * s;

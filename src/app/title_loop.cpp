@@ -5,9 +5,13 @@
 #include "app/assets.h"
 #include "app/world_sounds.h"
 #include "app/hunt.h"
+#include "app/hunt_keeping.h"
+#include "app/hunt_record.h"
 #include "app/menu_state.h"
 #include "app/options.h"
 #include "app/player_maps.h"
+#include "app/records_screen.h"
+#include "app/title_items.h"
 #include "engine/clock.h"
 #include "engine/frame_pace.h"
 #include "engine/actions.h"
@@ -28,6 +32,7 @@ void RunHunt() {
   } else {
     PlayLevel();
   }
+  ClearTitleChoice();  // a "Continue" or a best's replay is for that one hunt
 }
 
 bool ConfirmHeld() { return ActionDown(ACTION_CONFIRM); }
@@ -88,6 +93,7 @@ void MenuInput() {
         case SCREEN_CONTROLS: ControlsInput(); break;
         case SCREEN_RESOLUTION: ResolutionInput(); break;
         case SCREEN_PLAYER_MAPS: PlayerMapsInput(); break;
+        case SCREEN_RECORDS: RecordsInput(); break;
         default: break;
       }
       if (ConfirmOrBackHeld()) m.nextInputAt = static_cast<float>(t + 0.3);
@@ -118,17 +124,23 @@ void TitleInput() {
   MenuStateRecord& m = MenuState;
   if (ConfirmHeld()) {
     PlayMenuSample(TheWorldSounds().zombieSnarl);
-    switch (m.selection[SCREEN_TITLE]) {
-      case 0:
+    switch (TitleItemAt(m.selection[SCREEN_TITLE])) {
+      case TITLE_CONTINUE:
+        SetHuntMap("", false);
+        ChooseFromTitle(&TheSavedHunts().checkpoint, nullptr);
+        m.screen = SCREEN_LOADING;
+        m.loadingFrames = 0;
+        break;
+      case TITLE_BEGIN:
         SetHuntMap("", false);
         m.screen = SCREEN_LOADING;
         m.loadingFrames = 0;
         break;
-      case 1: OpenPlayerMaps(); break;
-      case 2: m.screen = SCREEN_CONTROLS; break;
-      case 3: m.screen = SCREEN_OPTIONS; break;
-      case 4: m.quit = 1; break;
-      default: break;
+      case TITLE_PLAYER_MAPS: OpenPlayerMaps(); break;
+      case TITLE_CONTROLS: m.screen = SCREEN_CONTROLS; break;
+      case TITLE_OPTIONS: m.screen = SCREEN_OPTIONS; break;
+      case TITLE_RECORDS: m.screen = SCREEN_RECORDS; break;
+      case TITLE_QUIT: m.quit = 1; break;
     }
   }
   if (ActionDown(ACTION_BACK)) m.quit = 1;

@@ -73,6 +73,18 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
   return ok;
 }
 
+WriteGuard WriteGuardOf(const std::string& path) {
+  auto locked = [](const std::string& p, const struct stat& st) {
+    return (st.st_mode & 0222) == 0 || access(p.c_str(), W_OK) != 0;
+  };
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && locked(path, st)) return FILE_READ_ONLY;
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  if (stat(folder.c_str(), &st) == 0 && locked(folder, st)) return FOLDER_READ_ONLY;
+  return WRITE_ALLOWED;
+}
+
 int RemoveStaleTemporaries(const std::string& path) {
   if (path.empty()) return 0;
   const std::string target = resolveTarget(path);

@@ -7,6 +7,12 @@
 //   failure the temporary file is removed, the old file is left as it was, and false returned.
 //   A process that may hit a file-size limit ignores SIGXFSZ, so the write fails instead.
 //
+//   WriteGuardOf(path): whether the player has protected the file from being replaced: the file
+//   has no write bit at all (even a root player's "chmod a-w" means "leave it alone") or may not
+//   be written (FILE_READ_ONLY), or its folder likewise (FOLDER_READ_ONLY); else WRITE_ALLOWED.
+//   A missing file is judged by its folder. The game neither replaces nor removes a protected
+//   file.
+//
 //   RemoveStaleTemporaries(path): removes the temporary files WriteFileReplacing leaves beside
 //   path when the process is killed between making and renaming one ("<path>.tmp-" and six
 //   characters; regular files only). Returns how many went.
@@ -15,5 +21,8 @@
 #include <string>
 #include <string_view>
 
+enum WriteGuard { WRITE_ALLOWED, FILE_READ_ONLY, FOLDER_READ_ONLY };
+
 bool WriteFileReplacing(const std::string& path, std::string_view bytes);
+WriteGuard WriteGuardOf(const std::string& path);
 int RemoveStaleTemporaries(const std::string& path);

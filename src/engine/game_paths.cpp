@@ -221,3 +221,10 @@ std::string CacheFolder() {
   return Joined(XdgFolder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"), ".cache"),
                 "ghoulmarch");
 }
+
+std::string SavedHuntsFolder() { return gFound && gFolders.installed ? gFolders.playerFiles : ""; }
+
+bool MakeSavedHuntsFolder(std::string& why) {
+  const std::string folder = SavedHuntsFolder();
+  return folder.empty() || MakeFolders(folder, why);
+}

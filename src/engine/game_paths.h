@@ -28,6 +28,9 @@
 // (by default ~/.local/share/ghoulmarch/maps) and, run from a source tree, maps/ beside its
 // config.eff. `CacheFolder()` is $XDG_CACHE_HOME/ghoulmarch (by default ~/.cache/ghoulmarch),
 // for files the game can always make again (maps made from the player's layouts).
+// `SavedHuntsFolder()` is where the checkpoint and the records are kept: beside config.eff in a
+// source tree (the working folder, ""), the player's files folder when installed;
+// `MakeSavedHuntsFolder(why)` creates it when missing.
 #pragma once
 
 #include <string>
@@ -64,3 +67,5 @@ bool MakePlayerFilesFolder(std::string& why);
 bool MakeFolders(const std::string& path, std::string& why);
 std::vector<std::string> PlayerMapFolders();
 std::string CacheFolder();
+std::string SavedHuntsFolder();
+bool MakeSavedHuntsFolder(std::string& why);

@@ -11,41 +11,13 @@
 
 #include "data/file_read.h"
 #include "data/text_number.h"
+#include "hunt/start_text.h"
+#include "hunt/text_lines.h"
 
 namespace {
 
 constexpr std::size_t kMaxDemoBytes = 64u << 20;
 constexpr std::uint64_t kMaxSteps = 1ull << 40;  // over 270 years of play
-
-// Splits the text into lines, dropping a CR before each LF (a file that went through an editor).
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    const bool last = end == std::string::npos;
-    if (last) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
-// "name value": the value after the one blank, when the line starts with the name.
-bool Field(const std::string& line, const char* name, std::string& value) {
-  const std::string prefix = std::string(name) + " ";
-  if (line.compare(0, prefix.size(), prefix) != 0) return false;
-  value = line.substr(prefix.size());
-  return true;
-}
-
-bool HasControl(const std::string& s) {
-  for (unsigned char c : s)
-    if (c < 0x20 || c == 0x7f) return true;
-  return false;
-}
 
 bool ChangeLine(const std::string& line, DemoChange& c) {
   const std::size_t a = line.find(' ');
@@ -67,10 +39,9 @@ bool ChangeLine(const std::string& line, DemoChange& c) {
 
 std::string DemoText(const Demo& demo) {
   char line[128];
-  std::string text = "ghoulmarch demo " + std::to_string(DEMO_VERSION) + "\n";
-  text += "seed " + std::to_string(demo.seed) + "\n";
-  text += "difficulty " + std::to_string(demo.difficulty) + "\n";
-  text += "map " + demo.map + "\n";
+  const int version = demo.continued ? DEMO_CONTINUED_VERSION : DEMO_VERSION;
+  std::string text = "ghoulmarch demo " + std::to_string(version) + "\n";
+  text += StartLines(StartOf(demo));
   text += "steps " + std::to_string(demo.steps) + "\n";
   for (const DemoChange& c : demo.changes) {
     std::snprintf(line, sizeof line, "%" PRIu64 " %u %u\n", c.step, static_cast<unsigned>(c.action),
@@ -82,7 +53,7 @@ std::string DemoText(const Demo& demo) {
 }
 
 bool ParseDemo(const std::string& text, Demo& demo, std::string& why) {
-  const std::vector<std::string> lines = Lines(text);
+  const std::vector<std::string> lines = TextLines(text);
   if (lines.empty() || lines[0].compare(0, 16, "ghoulmarch demo ") != 0) {
     why = "is not a recorded hunt";
     return false;
@@ -92,43 +63,36 @@ bool ParseDemo(const std::string& text, Demo& demo, std::string& why) {
     why = "is not a recorded hunt";
     return false;
   }
-  if (version != static_cast<std::uint64_t>(DEMO_VERSION)) {
-    why = "is version " + std::to_string(version) + "; this game plays version " +
-          std::to_string(DEMO_VERSION);
+  if (version != static_cast<std::uint64_t>(DEMO_VERSION) &&
+      version != static_cast<std::uint64_t>(DEMO_CONTINUED_VERSION)) {
+    why = "is version " + std::to_string(version) + "; this game plays versions " +
+          std::to_string(DEMO_VERSION) + " and " + std::to_string(DEMO_CONTINUED_VERSION);
     return false;
   }
   if (lines.back() != "end") {
     why = "is truncated";
     return false;
   }
-  if (lines.size() < 6) {
+  HuntStart start;
+  start.continued = version == static_cast<std::uint64_t>(DEMO_CONTINUED_VERSION);
+  std::size_t at = 1;
+  if (!ParseStartLines(lines, at, start, why)) return false;
+  Demo d;
+  SetDemoStart(d, start);
+  std::string v;
+  if (at + 1 >= lines.size()) {
     why = "is truncated";
     return false;
   }
-  Demo d;
-  std::string v;
-  std::uint64_t u = 0;
-  if (!Field(lines[1], "seed", v) || !WholeNumberFrom(v, 0xFFFFFFFFu, u)) {
-    why = "has a damaged seed line";
-    return false;
-  }
-  d.seed = static_cast<std::uint32_t>(u);
-  if (!Field(lines[2], "difficulty", v) || !WholeNumberFrom(v, 2, u)) {
-    why = "has a damaged difficulty line";
-    return false;
-  }
-  d.difficulty = static_cast<std::int32_t>(u);
-  if (!Field(lines[3], "map", d.map) || d.map.empty() || HasControl(d.map)) {
-    why = "has a damaged map line";
-    return false;
-  }
-  if (!Field(lines[4], "steps", v) || !WholeNumberFrom(v, kMaxSteps, d.steps)) {
+  // A continued hunt's steps go on from its carried time.
+  if (!LineField(lines[at], "steps", v) || !WholeField(v, kMaxSteps, d.steps) ||
+      d.steps < d.carry.steps) {
     why = "has a damaged steps line";
     return false;
   }
-  for (std::size_t i = 5; i + 1 < lines.size(); ++i) {
+  for (std::size_t i = at + 1; i + 1 < lines.size(); ++i) {
     DemoChange c;
-    if (!ChangeLine(lines[i], c) || c.step < 1 || c.step > d.steps ||
+    if (!ChangeLine(lines[i], c) || c.step <= d.carry.steps || c.step > d.steps ||
         (!d.changes.empty() && c.step < d.changes.back().step)) {
       why = "has a damaged input line " + std::to_string(i + 1);
       return false;

@@ -7,22 +7,36 @@
 
 #include "engine/random.h"
 #include "maps/player_maps.h"
+#include "hunt/start_text.h"
 #include "world/camera.h"
 #include "world/level_loader.h"
+#include "world/player.h"
 #include "world/world_step.h"
 
 namespace {
 
-// What a hunt starts with on its first map; everything else is the fresh world's zero.
-void SetOut(GameState& gs, int difficulty) {
+// What a hunt starts with on its first map; everything else is the fresh world's zero, or
+// for a continued hunt what it carried in.
+void SetOut(GameState& gs, int difficulty, bool fresh) {
   SetCameraOnPlayer(gs);
   gs.respawnPoint = gs.player.pos;
-  gs.health = 1.0f;
   gs.grenadesPerPickup = AmmoPerPickup(60, difficulty);
   gs.shellsPerPickup = AmmoPerPickup(150, difficulty);
+  if (!fresh) return;
+  gs.health = 1.0f;
   gs.grenades = gs.grenadesPerPickup;
   gs.shells = gs.shellsPerPickup;
   gs.lives = 3;
+}
+
+// The start of a hunt that goes on from `map`, which the world has just loaded.
+void Arrive(Hunt& h, const std::string& map, const RandomState& beforeMap) {
+  h.arrival.seed = h.start.seed;
+  h.arrival.difficulty = h.start.difficulty;
+  h.arrival.map = map;
+  h.arrival.continued = true;
+  h.arrival.carry = CarryOf(*h.world, beforeMap);
+  h.arrival.carry.gameMaps = OnGameMaps(h) ? 1 : 0;
 }
 
 }  // namespace
@@ -33,6 +47,8 @@ bool BeginHunt(Hunt& h, const HuntStart& start, Demo* record, const Demo* replay
   GameState& gs = *h.world;
   gs.settings.difficulty = start.difficulty;
   gs.random = SeededRandom(start.seed);
+  if (start.continued) PutCarry(gs, start.carry);
+  const RandomState beforeMap = gs.random;
   // A layout is made into its map first; the hunt (and its recording) still names the layout.
   std::string map, why;
   bool loaded = PrepareMap(start.map, map, why);
@@ -40,12 +56,14 @@ bool BeginHunt(Hunt& h, const HuntStart& start, Demo* record, const Demo* replay
     loaded = LoadLevel(gs, map) != 0;
   else
     std::fprintf(stderr, "ghoulmarch: %s\n", why.c_str());
-  SetOut(gs, start.difficulty);
+  SetOut(gs, start.difficulty, !start.continued);
+  // Going on from a checkpoint arrives where the checkpoint did, keys held through the door and all.
+  if (start.continued) h.arrival = start;
+  else Arrive(h, start.map, beforeMap);
   if (record) {
     *record = Demo();
-    record->seed = start.seed;
-    record->difficulty = start.difficulty;
-    record->map = start.map;
+    SetDemoStart(*record, start);
+    record->steps = gs.steps;
   }
   StartStepInput(h.input, record, replay);
   return loaded;
@@ -53,9 +71,23 @@ bool BeginHunt(Hunt& h, const HuntStart& start, Demo* record, const Demo* replay
 
 void HuntStep(Hunt& h, const unsigned char* live) {
   GameState& gs = *h.world;
+  const bool first = h.input.first;
   const ActionTable actions = NextStepActions(h.input, gs.steps + 1, live);
+  if (first && h.start.continued) HoldOverFreshActions(gs, h.start.carry, actions);
   WorldStep(gs, actions);
   if (h.input.record) h.input.record->steps = gs.steps;
+}
+
+int HuntMapJump(Hunt& h) {
+  GameState& gs = *h.world;
+  const RandomState beforeMap = gs.random;
+  const int loaded = TakeMapJump(gs);
+  Arrive(h, gs.mapFile, beforeMap);
+  return loaded;
+}
+
+bool OnGameMaps(const Hunt& h) {
+  return h.start.continued ? h.start.carry.gameMaps != 0 : h.start.map == GAME_FIRST_MAP;
 }
 
 bool HuntOver(const Hunt& h) {

@@ -6,8 +6,6 @@
 
 #include <cstdio>
 
-#include "world/player.h"
-
 namespace {
 
 bool IsRegularFile(const std::string& path) {
@@ -16,14 +14,6 @@ bool IsRegularFile(const std::string& path) {
 }
 
 }  // namespace
-
-HuntStart StartOf(const Demo& demo) {
-  HuntStart start;
-  start.seed = demo.seed;
-  start.difficulty = demo.difficulty;
-  start.map = demo.map;
-  return start;
-}
 
 std::string DemoProblem(const std::string& path, Demo& demo) {
   std::string why;
@@ -39,7 +29,7 @@ int ReplayHeadless(const Demo& demo) {
   GameState& gs = *hunt.world;
   while (!HuntOver(hunt)) {
     HuntStep(hunt, nullptr);
-    if (gs.mapJump.pending) TakeMapJump(gs);
+    if (gs.mapJump.pending) HuntMapJump(hunt);
   }
   std::printf("%s\n", HuntSummary(gs).c_str());
   std::fflush(stdout);

@@ -2,7 +2,7 @@
 // Playing a recorded hunt again with no window, GL or sound device.
 //
 // Interface:
-//   StartOf(demo)           the HuntStart a recording begins with.
+//   StartOf(demo)           the HuntStart a recording begins with (start_text.h).
 //   DemoProblem(path, demo) reads a recording and checks its map; "" when it can be played, else
 //                           the one line to print ("ghoulmarch: demo F is missing", ...).
 //   ReplayHeadless(demo)    the whole replay, as fast as the machine goes, map jumps included;
@@ -15,7 +15,7 @@
 
 #include "hunt/demo.h"
 #include "hunt/hunt.h"
+#include "hunt/start_text.h"
 
-HuntStart StartOf(const Demo& demo);
 std::string DemoProblem(const std::string& path, Demo& demo);
 int ReplayHeadless(const Demo& demo);

@@ -68,6 +68,9 @@ struct GameState {
   std::uint8_t gameOver = 0;
   float gameOverFade = 0.0f;
   std::int32_t kills = 0;       // zombies the hunter's weapons killed in this hunt
+  // The hunt's tally beside the kills, counted where the rules act: shotgun shots fired and the
+  // ones that hit (a zombie, a boss missile, a fighting boss), grenades thrown, lives lost.
+  std::int32_t shotsFired = 0, shotHits = 0, grenadesThrown = 0, deaths = 0;
   std::string mapFile;          // the map file of the level loaded last
   std::string backgroundFile;   // its background model, which only drawing needs
   LineSegment* segments = nullptr;

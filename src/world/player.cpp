@@ -163,6 +163,7 @@ void UpdateStatus(GameState& gs) {
       p.pos = gs.respawnPoint;
       gs.health = RESPAWN_HEALTH;
       gs.lives -= 1;
+      gs.deaths += 1;
       gs.lifeLostFade = 1.0f;
     }
   }

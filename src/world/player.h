@@ -13,9 +13,9 @@
 //   UpdateStatus(gs)       after the world update, unless paused or over: infection grows, a
 //                          deadly pit or a fall out of the world takes all health, full
 //                          infection or the last life lost ends the hunt, any other death puts
-//                          the hunter back at `respawnPoint` with half health. A hunter within
-//                          RESPAWN_MARKER_REACH of the map's spawn point (`respawnMarker`) makes
-//                          it his `respawnPoint`.
+//                          the hunter back at `respawnPoint` with half health (a life lost,
+//                          counted in `deaths`). A hunter within RESPAWN_MARKER_REACH of the map's
+//                          spawn point (`respawnMarker`) makes it his `respawnPoint`.
 //   TakeMapJump(gs)        the shell's answer to a map jump, between two steps: the level is
 //                          freed, the next one loaded (LoadLevel's result is returned), the camera
 //                          and the respawn point put on the hunter, and his controls locked until

@@ -81,6 +81,7 @@ void FireShotgun(GameState& gs) {
   if (!MayFire(gs, now, gs.shotgunReadyAt, gs.shells)) return;
   gs.shotgunReadyAt = static_cast<float>(now + WEAPON_REPEAT);
   gs.shells -= 1;
+  gs.shotsFired += 1;
   PlaySound(gs, SOUND_SHOTGUN);
 
   Actor& player = gs.player;
@@ -119,11 +120,12 @@ void FireShotgun(GameState& gs) {
   if (!target) return;
 
   Actor& c = *target;
+  if (c.kind == KIND_BOSS && !gs.bossFightActive) return;  // spent on a boss that does not fight yet
+  gs.shotHits += 1;
   if (IsMissileKind(c.kind)) {
     c.life = 0.0f;
     AddSmoke(gs, c.pos.x, c.pos.y);
   } else if (c.kind == KIND_BOSS) {
-    if (!gs.bossFightActive) return;  // the shot is spent on a boss that does not fight yet
     AddBloodBurst(gs, c.pos.x, player.pos.y + 0.1f);
     gs.bossHealth -= (3.0f - Difficulty(gs)) * 0.015f;
     PlaySound(gs, SOUND_ZOMBIE_SNARL);
@@ -137,6 +139,7 @@ void LaunchGrenade(GameState& gs) {
   const double now = WorldTime(gs);
   if (!MayFire(gs, now, gs.grenadeReadyAt, gs.grenades)) return;
   gs.grenades -= 1;
+  gs.grenadesThrown += 1;
   PlaySound(gs, SOUND_GRENADE_LAUNCHER);
   gs.grenadeReadyAt = static_cast<float>(now + WEAPON_REPEAT);
 

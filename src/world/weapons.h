@@ -6,9 +6,11 @@
 //   FireShotgun(gs)        one shot when the dialog is closed, its page delay and the shotgun's
 //                          repeat (0.25 s) are over and a shell is left: smoke at the muzzle,
 //                          the recoil, and a hit on the nearest zombie, boss missile or boss
-//                          within 1.0 ahead.
+//                          within 1.0 ahead; the shot and a hit (not one spent on a boss that
+//                          does not fight yet) are counted in the hunt's tally.
 //   LaunchGrenade(gs)      one grenade on the same conditions with its own repeat and count;
-//                          UP and DOWN held at that moment aim it high or low (UP wins).
+//                          UP and DOWN held at that moment aim it high or low (UP wins); counted
+//                          as thrown.
 //   Blast(gs, a, power, cx, cy)   one explosion's impulse, damage and kill on actor `a` (the
 //                          player or any actor of a list); nothing beyond 1.0 in x or y.
 //   GrenadeBounceSound(gs, g, step)  inside StepActor before `wasColliding` is stored: the

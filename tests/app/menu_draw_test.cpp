@@ -2,9 +2,11 @@
 // What the menu frames put on screen, read back from a real window: the title picture's band and
 // orientation (in every frame, not only the first), the markers beside the selected item, the
 // loading notice, the controls screen's return markers, the sky and the atlas tile.
+#include "app/hunt_keeping.h"
 #include "app/menu_state.h"
 #include "app/overlay_backdrop.h"
 #include "app/title.h"
+#include "app/title_items.h"
 #include "engine/display.h"
 #include "platform/font.h"
 #include "platform/render.h"
@@ -89,24 +91,29 @@ TEST_F(MenuDrawTest, TitlePictureFillsItsBandUprightInEveryFrame) {
 }
 
 TEST_F(MenuDrawTest, MarkersStandBesideTheSelectedItemOnly) {
-  const char* items[] = {"Begin Hunting", "Player Maps", "Controls", "Options", "Run Home to Mommy"};
   const BitmapFont& font = TheView().titleFont;
   const float s = W * 0.609f / 640;
   const float m = 18.42f * s;
-  for (int selected = 0; selected < 5; ++selected) {
-    SCOPED_TRACE(selected);
-    MenuState.selection[SCREEN_TITLE] = static_cast<int8_t>(selected);
-    DrawFrame([] { DrawTitleScreen(); });
-    for (int i = 0; i < 5; ++i) {
-      const float w = TextWidth(font, items[i]), h = TextHeight(font, items[i]);
-      const int y = static_cast<int>(H / 2 - h * s / 2 + i * 52.8f * s + 16.9f * s + m / 2);
-      const int left = static_cast<int>(W / 2 - w * s / 2 - 13.54f * s - m / 2);
-      const int right = static_cast<int>(W / 2 + w * s / 2 + 13.54f * s + m / 2);
-      EXPECT_EQ(Is(ReadPixel(left, y), kGreen), i == selected) << "left of item " << i;
-      EXPECT_EQ(Is(ReadPixel(right, y), kGreen), i == selected) << "right of item " << i;
+  for (bool checkpoint : {false, true}) {
+    TheSavedHunts().haveCheckpoint = checkpoint;
+    const int n = TitleItemCount();
+    ASSERT_EQ(n, checkpoint ? 7 : 6);
+    for (int selected = 0; selected < n; ++selected) {
+      SCOPED_TRACE(::testing::Message() << selected << (checkpoint ? " with Continue" : ""));
+      MenuState.selection[SCREEN_TITLE] = static_cast<int8_t>(selected);
+      DrawFrame([] { DrawTitleScreen(); });
+      for (int i = 0; i < n; ++i) {
+        const float w = TextWidth(font, TitleItemText(i)), h = TextHeight(font, TitleItemText(i));
+        const int y = static_cast<int>(H / 2 - h * s / 2 + i * 52.8f * s + 16.9f * s + m / 2);
+        const int left = static_cast<int>(W / 2 - w * s / 2 - 13.54f * s - m / 2);
+        const int right = static_cast<int>(W / 2 + w * s / 2 + 13.54f * s + m / 2);
+        EXPECT_EQ(Is(ReadPixel(left, y), kGreen), i == selected) << "left of item " << i;
+        EXPECT_EQ(Is(ReadPixel(right, y), kGreen), i == selected) << "right of item " << i;
+      }
+      EndFrame();
     }
-    EndFrame();
   }
+  TheSavedHunts().haveCheckpoint = false;
 }
 
 // Pixels of the rectangle that are nearly white.

@@ -9,6 +9,11 @@
 #include "engine/actions.h"
 #include "engine/input.h"
 #include "app/config.h"
+#include "app/hunt_keeping.h"
+#include "app/hunt_record.h"
+#include "app/records_screen.h"
+#include "app/title_items.h"
+#include "hunt/start_text.h"
 #include "engine/timer.h"
 #include "platform/window.h"
 
@@ -36,10 +41,14 @@ using gm_test::FakeTime;
 int gHunts = 0;
 int gLoadingFramesAtHunt = -1;
 std::string gHuntMap;
+HuntStart gStartAtHunt;
+bool gReplayAtHunt = false;
 void CountHunt() {
   ++gHunts;
   gLoadingFramesAtHunt = MenuState.loadingFrames;
   gHuntMap = HuntMap();
+  gStartAtHunt = ChooseHuntStart(MenuState.difficulty);
+  gReplayAtHunt = ReplayActive();
 }
 
 class MenuTest : public ::testing::Test {
@@ -55,6 +64,7 @@ class MenuTest : public ::testing::Test {
     gLoadingFramesAtHunt = -1;
     gHuntMap.clear();
     SetHuntEntry(CountHunt);
+    SetCheckpoint(false);
   }
   void TearDown() override {
     if (!opened_) return;
@@ -68,6 +78,17 @@ class MenuTest : public ::testing::Test {
     TitleFrame();
   }
   void Hold(int key, bool down = true) { SetKey(keys_, key, down); }
+  // A checkpoint to go on from, or none; the title has seen the change when this returns.
+  void SetCheckpoint(bool kept) {
+    SavedHunts& s = TheSavedHunts();
+    s = SavedHunts();
+    s.haveCheckpoint = kept;
+    s.checkpoint.map = "data/maps/catacombs.eff";
+    s.checkpoint.difficulty = 2;
+    s.checkpoint.continued = true;
+    s.checkpoint.carry.steps = 5000;
+    TitleItemCount();
+  }
   void ReleaseAll() { keys_ = KeyTable(); }
   // Lets any debounce run out without keys.
   void Idle() {
@@ -89,10 +110,11 @@ TEST_F(MenuTest, CursorWrapsAroundEachScreensItems) {
   const struct {
     int screen, start, key, expected;
   } cases[] = {
-      {SCREEN_TITLE, 0, GLFW_KEY_UP, 4},    {SCREEN_TITLE, 4, GLFW_KEY_DOWN, 0},
+      {SCREEN_TITLE, 0, GLFW_KEY_UP, 5},    {SCREEN_TITLE, 5, GLFW_KEY_DOWN, 0},
       {SCREEN_TITLE, 1, GLFW_KEY_DOWN, 2},  {SCREEN_TITLE, 2, GLFW_KEY_UP, 1},
       {SCREEN_CONTROLS, 0, GLFW_KEY_UP, CONTROL_RETURN_ROW},
       {SCREEN_CONTROLS, CONTROL_RETURN_ROW, GLFW_KEY_DOWN, 0},
+      {SCREEN_RECORDS, 0, GLFW_KEY_UP, RECORDS_RETURN_ROW},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "screen " << c.screen << " from " << c.start);
@@ -180,12 +202,17 @@ TEST_F(MenuTest, WaysOutAndWaysBack) {
     int screen, selection, key;
     int quit, screenAfter;
   } cases[] = {
-      {"Run Home to Mommy, Enter", SCREEN_TITLE, 4, GLFW_KEY_ENTER, 1, SCREEN_TITLE},
-      {"Run Home to Mommy, space", SCREEN_TITLE, 4, GLFW_KEY_SPACE, 1, SCREEN_TITLE},
+      {"Run Home to Mommy, Enter", SCREEN_TITLE, 5, GLFW_KEY_ENTER, 1, SCREEN_TITLE},
+      {"Run Home to Mommy, space", SCREEN_TITLE, 5, GLFW_KEY_SPACE, 1, SCREEN_TITLE},
       {"Esc on the title", SCREEN_TITLE, 1, GLFW_KEY_ESCAPE, 1, SCREEN_TITLE},
       {"Player Maps", SCREEN_TITLE, 1, GLFW_KEY_ENTER, 0, SCREEN_PLAYER_MAPS},
       {"Controls", SCREEN_TITLE, 2, GLFW_KEY_ENTER, 0, SCREEN_CONTROLS},
       {"Options", SCREEN_TITLE, 3, GLFW_KEY_SPACE, 0, SCREEN_OPTIONS},
+      {"Records", SCREEN_TITLE, 4, GLFW_KEY_ENTER, 0, SCREEN_RECORDS},
+      {"Esc on the records", SCREEN_RECORDS, 1, GLFW_KEY_ESCAPE, 0, SCREEN_TITLE},
+      {"Enter on the records' way back", SCREEN_RECORDS, RECORDS_RETURN_ROW, GLFW_KEY_ENTER, 0,
+       SCREEN_TITLE},
+      {"Enter on a difficulty without a best", SCREEN_RECORDS, 2, GLFW_KEY_ENTER, 0, SCREEN_RECORDS},
       {"left on the title", SCREEN_TITLE, 0, GLFW_KEY_LEFT, 0, SCREEN_TITLE},
       {"Esc on the controls", SCREEN_CONTROLS, 0, GLFW_KEY_ESCAPE, 0, SCREEN_TITLE},
       {"Enter on the controls' way back", SCREEN_CONTROLS, CONTROL_RETURN_ROW, GLFW_KEY_ENTER, 0,
@@ -207,6 +234,108 @@ TEST_F(MenuTest, WaysOutAndWaysBack) {
     EXPECT_EQ(gHunts, 0);
     MenuState.rebinding = -1;
   }
+}
+
+// "Continue" stands first while a checkpoint is kept and starts the next hunt from it, once;
+// the cursor stays on its item as "Continue" comes and goes.
+TEST_F(MenuTest, ContinueGoesOnFromTheCheckpointAndTheCursorKeepsItsItem) {
+  SetCheckpoint(true);
+  ASSERT_EQ(MenuItemCount(SCREEN_TITLE), 7);
+  EXPECT_STREQ(TitleItemText(0), "Continue");
+  EXPECT_STREQ(TitleItemText(6), "Run Home to Mommy");
+  Idle();
+  MenuState.screen = SCREEN_TITLE;
+  MenuState.selection[SCREEN_TITLE] = 0;
+  // From the gamepad: A confirms.
+  PadState pad;
+  pad.connected = true;
+  pad.buttons[PAD_A] = 1;
+  UsePadTable(&pad);
+  Frame();
+  UsePadTable(nullptr);
+  for (int i = 0; i < 6 && gHunts == 0; ++i) Frame();
+  ASSERT_EQ(gHunts, 1);
+  EXPECT_TRUE(gStartAtHunt.continued);
+  EXPECT_EQ(gStartAtHunt.map, "data/maps/catacombs.eff");
+  EXPECT_EQ(gStartAtHunt.difficulty, 2) << "the checkpoint's, not the menu's";
+  EXPECT_FALSE(ChooseHuntStart(0).continued) << "only that one hunt";
+
+  const struct {
+    const char* name;
+    bool before, after;
+    const char* on;
+    const char* onAfter;
+  } cases[] = {
+      {"Continue goes, from Options", true, false, "Options", "Options"},
+      {"Continue goes, from itself", true, false, "Continue", "Begin Hunting"},
+      {"Continue comes, on Begin Hunting", false, true, "Begin Hunting", "Begin Hunting"},
+      {"Continue comes, on the way out", false, true, "Run Home to Mommy", "Run Home to Mommy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetCheckpoint(c.before);
+    int at = 0;
+    while (std::string(TitleItemText(at)) != c.on) ++at;
+    MenuState.selection[SCREEN_TITLE] = static_cast<int8_t>(at);
+    TheSavedHunts().haveCheckpoint = c.after;
+    Idle();
+    EXPECT_STREQ(TitleItemText(MenuState.selection[SCREEN_TITLE]), c.onAfter);
+  }
+}
+
+// The Records screen: a best's row shows its time and tally and replays its recording from
+// the file beside the checkpoint; one that cannot be read stays on the screen and says so.
+TEST_F(MenuTest, RecordsShowEachBestAndConfirmReplaysItsRecording) {
+  TempFolder folder;
+  ForgetSavedHunts();
+  HuntTally best;
+  best.difficulty = 1;
+  best.steps = 128 * 75 + 64;
+  best.kills = 1;
+  best.continued = true;
+  SavedHunts& s = TheSavedHunts();
+  KeepBest(s.records, best);
+  EXPECT_EQ(RecordValueText(0), "none yet");
+  EXPECT_EQ(RecordValueText(1), "1:15.50");
+  EXPECT_EQ(RecordDetailText(0), "");
+  EXPECT_EQ(RecordDetailText(1),
+            "1 kill, 0 deaths, 0 shots, 0 hits, 0 grenades\ncontinued from a checkpoint; confirm "
+            "to watch it");
+
+  auto confirmOnMedium = [this] {
+    Idle();
+    MenuState.screen = SCREEN_RECORDS;
+    MenuState.selection[SCREEN_RECORDS] = 0;
+    Hold(GLFW_KEY_DOWN);  // from easy down to medium
+    Frame();
+    ReleaseAll();
+    Idle();
+    Hold(GLFW_KEY_ENTER);
+    Frame();
+    ReleaseAll();
+    for (int i = 0; i < 6 && MenuState.screen == SCREEN_LOADING; ++i) Frame();
+  };
+  ::testing::internal::CaptureStderr();
+  confirmOnMedium();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "ghoulmarch: demo best-med.demo is missing\n");
+  EXPECT_EQ(MenuState.screen, SCREEN_RECORDS);
+  EXPECT_EQ(gHunts, 0);
+  EXPECT_EQ(RecordDetailText(1),
+            "1 kill, 0 deaths, 0 shots, 0 hits, 0 grenades\nits recording cannot be watched");
+
+  // With its recording (and its map) there, the best is watched, and the title comes back.
+  Demo demo;
+  demo.map = "first.eff";
+  demo.steps = 9;
+  WriteText("first.eff", "lineMap = \"x\"\n");
+  WriteText("best-med.demo", DemoText(demo));
+  confirmOnMedium();
+  EXPECT_EQ(gHunts, 1);
+  EXPECT_TRUE(gReplayAtHunt);
+  EXPECT_EQ(gStartAtHunt.map, "first.eff");
+  EXPECT_EQ(MenuState.screen, SCREEN_TITLE);
+  EXPECT_FALSE(ReplayActive()) << "the replay was for that one hunt";
+  ForgetSavedHunts();
 }
 
 // The controls screen: confirm on an action, let go, press a key: it is bound, swapped with an

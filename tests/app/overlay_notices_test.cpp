@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hunt's notices read back from a real window: which texts each game state shows, where and
 // how opaque, the pause markers beside the selected item, and the fades from frame to frame.
+#include "app/hunt_keeping.h"
 #include "app/hunt_record.h"
 #include "app/overlay_notices.h"
 #include "engine/display.h"
@@ -10,15 +11,19 @@
 #include "view/view_state.h"
 #include "world/game_state.h"
 #include "world/world_time.h"
+#include "hunt/hunt.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app_folder.h"
 #include "menu_window.h"
 
 namespace {
@@ -181,6 +186,79 @@ TEST_F(OverlayTest, EachStateShowsItsTextsAndNoOthers) {
       EXPECT_GT(Lit(shown), 200);
     }
   }
+}
+
+// A won hunt in the window: its checkpoint goes, its tally shows under the victory, a new best
+// is kept with its recording and a slower win says which best still stands.
+TEST_F(OverlayTest, AWonHuntShowsItsTallyUnderTheVictoryAndKeepsOnlyAFasterBest) {
+  TempFolder folder;
+  ForgetSavedHunts();
+  const float s = W / 640.0f, s2 = s / 2;
+  auto win = [this](std::uint64_t steps, const char* map = GAME_FIRST_MAP) {
+    Hunt hunt;
+    Demo recording;
+    hunt.start.difficulty = 1;
+    hunt.start.map = map;
+    hunt.world = std::make_unique<GameState>();
+    hunt.input.record = &recording;
+    KeepHuntStart(hunt);
+    EXPECT_TRUE(TheSavedHunts().haveCheckpoint);
+    GameState& gs = *hunt.world;
+    gs.steps = steps;
+    gs.kills = 12;
+    gs.deaths = 1;
+    gs.shotsFired = 30;
+    gs.shotHits = 20;
+    gs.grenadesThrown = 1;
+    KeepHuntStep(hunt);
+    EXPECT_EQ(HuntVictory(), nullptr) << "not over yet";
+    gs.gameOver = 1;
+    gs.bossDead = 1;
+    ::testing::internal::CaptureStdout();
+    KeepHuntStep(hunt);
+    KeepHuntStep(hunt);  // once only
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    KeepHuntEnd();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 2) << printed;
+    EXPECT_FALSE(TheSavedHunts().haveCheckpoint);
+    Quiet(World());
+    World().gameOver = 1;
+    World().gameOverFade = 1;
+    World().bossDead = 1;
+  };
+  const std::vector<Text> victory = {{"Vexil Is Dead! You Win!", s, 0, 1}};
+  const std::string counts = "12 kills, 1 death, 30 shots, 20 hits, 1 grenade";
+
+  win(128 * 75 + 64);
+  std::vector<Text> texts = victory;
+  texts.push_back({"New Best! 1:15.50 on medium", s2, 42 * s, 1});
+  texts.push_back({counts, s2, 64 * s, 1});
+  EXPECT_EQ(Differing(Notices(), Expected(texts)), 0);
+  EXPECT_NE(ReadText(RECORDS_FILE).find("best med steps 9664 kills 12"), std::string::npos);
+  EXPECT_NE(ReadText("best-med.demo").find("steps 9664"), std::string::npos);
+  EXPECT_EQ(ReadText(CHECKPOINT_FILE), "") << "the checkpoint went with the victory";
+
+  win(128 * 80);
+  texts = victory;
+  texts.push_back({"1:20.00 on medium", s2, 42 * s, 1});
+  texts.push_back({counts, s2, 64 * s, 1});
+  texts.push_back({"the best stands at 1:15.50", s2, 86 * s, 1});
+  EXPECT_EQ(Differing(Notices(), Expected(texts)), 0);
+  EXPECT_NE(ReadText(RECORDS_FILE).find("best med steps 9664 "), std::string::npos);
+
+  // Faster, but on a player's map: no race against the game's own.
+  win(128, "maps/gate.txt");
+  texts = victory;
+  texts.push_back({"0:01.00 on medium", s2, 42 * s, 1});
+  texts.push_back({counts, s2, 64 * s, 1});
+  texts.push_back({"a player's map makes no record", s2, 86 * s, 1});
+  EXPECT_EQ(Differing(Notices(), Expected(texts)), 0);
+  EXPECT_NE(ReadText(RECORDS_FILE).find("best med steps 9664 "), std::string::npos);
+  ForgetSavedHunts();
+  Hunt none;
+  KeepHuntStart(none);  // the next hunt has won nothing yet
+  EXPECT_EQ(HuntVictory(), nullptr);
+  KeepHuntEnd();
 }
 
 TEST_F(OverlayTest, LivesNoticeShowsTheOpacityItsFadeStandsAtAndCountsDownWithoutText) {

@@ -74,6 +74,10 @@ int White(const Image& a, int x0, int y0, int x1, int y1) {
   return n;
 }
 
+// White pixels where a seventh title item stands at 800x600: "Run Home to Mommy" below
+// "Records" when "Continue" leads the list.
+int SeventhItem(const Image& title) { return White(title, 150, 528, 650, 572); }
+
 // What is on screen, told apart from the first title screenshot. The title picture fills the top
 // of every menu screen; the items stand in the middle, rows 285 to 450 at 800x600, and
 // "Loading..." takes the place of the first of them.
@@ -662,19 +666,24 @@ TEST(EndToEndTest, JumpReboundOnTheControlsScreenJumpsAfterARestartAndTheOldKeyN
 
 namespace {
 
-// A folder whose first map has no floor under the hunter: he falls to his death three times and
-// the hunt ends in "Game Over" within seconds.
-bool MakeDeadlyFolder(Session& s) {
+// A game folder of the session's own: "config.eff", the game's data linked in, and of its maps
+// only the files `maps` names (a shell pattern under data/maps), so a test can add its own.
+bool MakeFolderWithMaps(Session& s, const std::string& maps) {
   char tmpl[] = "/tmp/gm_e2e_XXXXXX";
   if (!mkdtemp(tmpl)) return false;
   s.dir = tmpl;
   std::ofstream(s.dir + "/config.eff", std::ios::binary) << kConfig;
   const std::string data = std::string(GM_SOURCE_DIR) + "/data";
-  if (std::system(("mkdir -p '" + s.dir + "/data/maps' && for d in '" + data + "'/*; do " +
-                   "[ \"$(basename \"$d\")\" = maps ] || ln -s \"$d\" '" + s.dir + "/data/'; done && " +
-                   "ln -s '" + data + "/maps/tiles.png' '" + s.dir + "/data/maps/'")
-                      .c_str()) != 0)
-    return false;
+  return std::system(("mkdir -p '" + s.dir + "/data/maps' && for d in '" + data + "'/*; do " +
+                      "[ \"$(basename \"$d\")\" = maps ] || ln -s \"$d\" '" + s.dir + "/data/'; done && " +
+                      "ln -s '" + data + "'/maps/" + maps + " '" + s.dir + "/data/maps/'")
+                         .c_str()) == 0;
+}
+
+// A folder whose first map has no floor under the hunter: he falls to his death three times and
+// the hunt ends in "Game Over" within seconds.
+bool MakeDeadlyFolder(Session& s) {
+  if (!MakeFolderWithMaps(s, "tiles.png")) return false;
   std::ofstream(s.dir + "/data/maps/far.obj") << "v 50 0 0\nv 51 0 0\nv 51 0 1\nf 1 2 3\n";
   std::ofstream(s.dir + "/data/maps/untitled.eff")
       << "lineMap = \"data/maps/far.obj\"\nbackground = \"data/maps/far.obj\"\n"
@@ -780,9 +789,13 @@ TEST(EndToEndTest, TwoHuntsInOneRunEachReplayToTheirOwnLine) {
   // Its recording is written before its line is printed.
   std::ofstream(s.dir + "/first.demo", std::ios::binary) << ReadAll(s.dir + "/hunt.demo");
 
-  // Hunt 2: walked to the right for a while, then the window is closed.
-  const Image again = Settled(s.dpy, 20.0, [&](const Image& i) { return Differ(i, title) == 0; });
-  ASSERT_EQ(Differ(again, title), 0) << "back on the title";
+  // Hunt 2: walked to the right for a while, then the window is closed. The title it starts
+  // from leads with "Continue" now (a hunt run away from keeps its checkpoint), its cursor still
+  // on "Begin Hunting".
+  auto picture = [&](const Image& i) { return Differ(i, title, 0, 0, kW, 270); };
+  const Image again = Settled(s.dpy, 20.0, [&](const Image& i) { return picture(i) == 0; });
+  ASSERT_EQ(picture(again), 0) << "back on the title";
+  EXPECT_GT(SeventhItem(again), 50) << "with Continue";
   ASSERT_TRUE(BeginHunting(s, title)) << s.Stderr();
   std::system("xdotool keydown Right sleep 1 keyup Right");
   AskToClose(s.dpy, w);
@@ -886,6 +899,104 @@ TEST(EndToEndTest, ARecordingThatCannotBeWrittenIsRefusedAtStart) {
     EXPECT_NE(err.find("\nstatus 1\n"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A game folder whose crypt has its door where the hunter starts: jump, and he is in the
+// catacombs.
+bool MakeDoorFolder(Session& s) {
+  // The shipped crypt's link goes, or writing the new one would write through it.
+  if (!MakeFolderWithMaps(s, "*") || unlink((s.dir + "/data/maps/untitled.eff").c_str()) != 0)
+    return false;
+  std::string crypt = ReadAll(std::string(GM_SOURCE_DIR) + "/data/maps/untitled.eff");
+  const size_t door = crypt.find("position", crypt.find("mapJump {"));
+  if (door == std::string::npos) return false;
+  crypt.replace(door, crypt.find('\n', door) - door, "position = \"0.55,0.405\"");
+  std::ofstream(s.dir + "/data/maps/untitled.eff") << crypt;
+  return true;
+}
+
+TEST(EndToEndTest, AfterAMapJumpAndAClosedWindowContinueStartsOnTheSecondMap) {
+  Session s;
+  ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
+  ASSERT_TRUE(MakeDoorFolder(s));
+  s.StartGame();
+  Window w = 0;
+  const Image title = TitleUp(s, w);
+  ASSERT_NE(w, 0u) << s.Stderr();
+  ASSERT_TRUE(title.ok());
+  EXPECT_EQ(SeventhItem(title), 0) << "no checkpoint yet: six items";
+  ASSERT_TRUE(BeginHunting(s, title)) << s.Stderr();
+
+  // Jump at the door until the checkpoint names the catacombs (a press a busy game missed is
+  // made again).
+  const std::string checkpoint = s.dir + "/checkpoint.sav";
+  auto arrived = [&] {
+    return ReadAll(checkpoint).find("map data/maps/catacombs.eff\n") != std::string::npos;
+  };
+  for (int attempt = 0; attempt < 5 && !arrived(); ++attempt) {
+    std::system("xdotool keydown Up sleep 0.2 keyup Up");
+    for (const auto until = Clock::now() + std::chrono::seconds(10); !arrived() && Clock::now() < until;)
+      Sleep(0.05);
+  }
+  ASSERT_TRUE(arrived()) << ReadAll(checkpoint) << s.Stderr();
+  AskToClose(s.dpy, w);
+  ASSERT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
+  EXPECT_TRUE(arrived()) << "closing the window keeps the checkpoint";
+
+  // The next start shows "Continue" first; choosing it starts the hunt in the catacombs.
+  s.StartGame({"--record", "continued.demo"}, "game.txt");
+  const Image again = TitleUp(s, w);
+  ASSERT_NE(w, 0u) << s.Stderr();
+  ASSERT_TRUE(again.ok());
+  EXPECT_GT(SeventhItem(again), 50) << "seven items with Continue";
+  ASSERT_TRUE(BeginHunting(s, again)) << s.Stderr();
+  AskToClose(s.dpy, w);
+  ASSERT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
+  const std::string printed = ReadAll(s.dir + "/game.txt");
+  EXPECT_NE(printed.find(" map=catacombs.eff "), std::string::npos) << printed;
+  const std::string demo = ReadAll(s.dir + "/continued.demo");
+  EXPECT_EQ(demo.rfind("ghoulmarch demo 4\n", 0), 0u) << demo;
+  EXPECT_NE(demo.find("\nmap data/maps/catacombs.eff\n"), std::string::npos);
+  EXPECT_EQ(HeadlessLine(s, "continued.demo"), printed) << "the continued hunt replays";
+  EXPECT_EQ(s.Stderr().find(".sav"), std::string::npos) << s.Stderr();
+  if (HasFailure()) s.keepDir = true;
+}
+
+TEST(EndToEndTest, DamagedCheckpointAndRecordsFilesEachGiveOneLineAndTheGameStarts) {
+  Session s;
+  ASSERT_TRUE(s.StartDisplay()) << "needs Xvfb";
+  ASSERT_TRUE(s.MakeFolder());
+  std::ofstream(s.dir + "/checkpoint.sav", std::ios::binary) << "ghoulmarch checkpoint 1\nseed 4";
+  std::ofstream(s.dir + "/records.sav", std::ios::binary) << "\x89PNG\r\n\x1a\n";
+  s.StartGame();
+  Window w = 0;
+  const Image title = TitleUp(s, w);
+  ASSERT_NE(w, 0u) << s.Stderr();
+  ASSERT_TRUE(title.ok());
+  EXPECT_EQ(SeventhItem(title), 0) << "nothing to continue";
+  AskToClose(s.dpy, w);
+  EXPECT_EQ(s.WaitExit(20.0), 0) << s.Stderr();
+  // Each file in one line of its own, whatever else the game has to say.
+  const std::string err = s.Stderr();
+  auto lines = [&err](const std::string& part) {
+    int n = 0;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);) n += line.find(part) != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(lines("checkpoint.sav"), 1) << err;
+  EXPECT_EQ(lines("records.sav"), 1) << err;
+  EXPECT_NE(err.find("ghoulmarch: the checkpoint \"checkpoint.sav\" is truncated; it is ignored "
+                     "and kept as \"checkpoint.sav.damaged\"\n"),
+            std::string::npos);
+  EXPECT_NE(err.find("ghoulmarch: the records file \"records.sav\" is not a records file; it is "
+                     "ignored and kept as \"records.sav.damaged\"\n"),
+            std::string::npos);
+  EXPECT_EQ(ReadAll(s.dir + "/checkpoint.sav.damaged"), "ghoulmarch checkpoint 1\nseed 4");
 }
 
 }  // namespace

@@ -3,11 +3,19 @@
 // is refused with its own reason rather than played wrongly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/random.h"
 #include "hunt/demo.h"
 
 namespace {
+
+// The number of the line that starts with `start`, as a refusal names it.
+std::string LineOf(const std::string& text, const std::string& start) {
+  const std::size_t at = text.find("\n" + start);
+  return std::to_string(std::count(text.begin(), text.begin() + static_cast<long>(at) + 1, '\n') + 1);
+}
 
 Demo Sample() {
   Demo d;
@@ -40,6 +48,66 @@ TEST(DemoTest, WrittenTextReadsBackTheSameHunt) {
   EXPECT_TRUE(ParseDemo(crlf, back, why)) << why;
 }
 
+// A hunt continued from a checkpoint: version 4, its carry read back to the last bit, its
+// changes after the carried time.
+TEST(DemoTest, AContinuedHuntIsVersionFourAndReadsBackItsCarryExactly) {
+  Demo d = Sample();
+  d.continued = true;
+  d.carry.steps = 70000;
+  d.carry.random = SeededRandom(99);
+  d.carry.held = 1u << 2;
+  d.carry.lives = 2;
+  d.carry.health = 0.1f + 0.2f;  // not a short decimal
+  d.carry.infection = 1e-8f;
+  d.carry.bossHealth = -0.0416666679f;
+  d.carry.kills = 57;
+  d.steps = 70900;
+  d.changes = {{70001, 1, 1}, {70900, 1, 0}};
+  const std::string text = DemoText(d);
+  EXPECT_EQ(text.rfind("ghoulmarch demo 4\nseed 4000000000\ndifficulty 2\n", 0), 0u) << text;
+  Demo back;
+  std::string why;
+  ASSERT_TRUE(ParseDemo(text, back, why)) << why;
+  EXPECT_TRUE(back.continued);
+  EXPECT_EQ(back.carry.steps, 70000u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(back.carry.random.words[i], d.carry.random.words[i]);
+  EXPECT_EQ(back.carry.held, d.carry.held);
+  EXPECT_EQ(back.carry.lives, 2);
+  EXPECT_EQ(back.carry.health, d.carry.health);
+  EXPECT_EQ(back.carry.infection, d.carry.infection);
+  EXPECT_EQ(back.carry.bossHealth, d.carry.bossHealth);
+  EXPECT_EQ(back.carry.kills, 57);
+  EXPECT_EQ(DemoText(back), text);
+
+  // Its inputs come after the carried time, and its end is not before it.
+  const struct {
+    std::string from, to, why;
+  } cases[] = {
+      {"70001 1 1", "70000 1 1", "has a damaged input line " + LineOf(text, "70001 1 1")},
+      {"steps 70900", "steps 69999", "has a damaged steps line"},
+      {"carry lives 2", "carry lives 200", "has a damaged line 9 (its carry of lives)"},
+      {"carry health ", "carry hearts ", "has a damaged line 10 (its carry of health)"},
+      {"carry infection 1e-08", "carry infection nan", "has a damaged line 11 (its carry of infection)"},
+      {"carry random ", "carry random 0", "has a damaged line 6 (its carry of random)"},
+      {"carry held 4", "carry held 32768", "has a damaged line 7 (its carry of held)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string damaged = text;
+    const size_t at = damaged.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    damaged.replace(at, c.from.size(), c.to);
+    EXPECT_FALSE(ParseDemo(damaged, back, why));
+    EXPECT_EQ(why, c.why);
+  }
+  // A continued recording without its carry, or with a line of it missing, is damaged.
+  const std::string head = "ghoulmarch demo 4\nseed 1\ndifficulty 0\nmap m\n";
+  EXPECT_FALSE(ParseDemo(head + "steps 5\nend\n", back, why));
+  EXPECT_EQ(why, "has a damaged line 5 (its carry of time)");
+  EXPECT_FALSE(ParseDemo(head + "end\n", back, why));
+  EXPECT_EQ(why, "has a damaged line 5 (its carry of time)");
+}
+
 TEST(DemoTest, DamageIsRefusedWithItsReason) {
   const std::string good = DemoText(Sample());
   const struct {
@@ -50,9 +118,9 @@ TEST(DemoTest, DamageIsRefusedWithItsReason) {
       {"\x89PNG\r\n", "is not a recorded hunt"},
       {good.substr(0, good.size() - 4), "is truncated"},
       {good.substr(0, good.size() / 2), "is truncated"},
-      {"ghoulmarch demo 1\nend\n", "is version 1; this game plays version 3"},
+      {"ghoulmarch demo 1\nend\n", "is version 1; this game plays versions 3 and 4"},
       {"ghoulmarch demo 2\nseed 1\ndifficulty 0\nmap m\nclock 0\nsteps 1\nend\n",
-       "is version 2; this game plays version 3"},
+       "is version 2; this game plays versions 3 and 4"},
       {"ghoulmarch demo 3\nend\n", "is truncated"},
       {"ghoulmarch demo 3\nseed x\ndifficulty 0\nmap m\nsteps 1\nend\n",
        "has a damaged seed line"},
